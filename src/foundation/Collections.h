@@ -1,0 +1,98 @@
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Random.h"
+
+namespace Vessa::Utility {
+
+/// The remainder of `n1 / n2`, in 0 .. `n2` - 1 even for a negative `n1`.
+template <std::signed_integral T>
+constexpr T Modulus(T n1, T n2) {
+    return ((n1 % n2) + n2) % n2;
+}
+
+/// Shuffles in place with the game's random source, drawing one number fewer than there are items.
+template <class T>
+void Shuffle(std::vector<T>& list) {
+    const int count = static_cast<int>(list.size());
+    for (int i = 0; i < count - 1; ++i) {
+        std::iter_swap(list.begin() + i, list.begin() + Engine::Random::Range(i, count));
+    }
+}
+
+/// -1 when no item equals `value`.
+template <class List, class T>
+int IndexOf(const List& list, const T& value) {
+    const auto found = std::find(std::begin(list), std::end(list), value);
+    return found == std::end(list) ? -1 : static_cast<int>(std::distance(std::begin(list), found));
+}
+
+template <class List, class T>
+bool Contains(const List& list, const T& item) {
+    return IndexOf(list, item) != -1;
+}
+
+/// The first entry whose `name` matches, or null.
+template <class T>
+const T* FindByName(const std::vector<T>& list, std::string_view name) {
+    const auto found = std::ranges::find(list, name, &T::name);
+    return found == list.end() ? nullptr : &*found;
+}
+
+/// The `name` behind each pointer of the list, empty for a null one.
+template <class Pointer>
+std::vector<std::string> ListNames(const std::vector<Pointer>& list) {
+    std::vector<std::string> names;
+    for (const Pointer& entry : list) names.push_back(entry ? entry->name : std::string{});
+    return names;
+}
+
+/// Appends `l2` to `l1` and returns `l1`.
+template <class T>
+std::vector<T>& Merge(std::vector<T>& l1, const std::vector<T>& l2) {
+    l1.insert(l1.end(), l2.begin(), l2.end());
+    return l1;
+}
+
+template <class Pointer>
+void AddIfNotNull(std::vector<Pointer>& list, Pointer item) {
+    if (item) list.push_back(std::move(item));
+}
+
+template <class Pointer>
+void AddIfNotNullOrAlreadyPresent(std::vector<Pointer>& list, Pointer item) {
+    if (!Contains(list, item)) AddIfNotNull(list, std::move(item));
+}
+
+template <class T>
+using Grid = std::vector<std::vector<T>>;
+
+/// A quarter turn, anticlockwise for `angle` 1 and clockwise for -1. The first row gives the width;
+/// the cells that shorter rows lack take `fill`.
+template <class T>
+Grid<T> RotateRectangleArray(const Grid<T>& grid, int angle, const T& fill = {}) {
+    const std::size_t height = grid.size();
+    const std::size_t width = grid.empty() ? 0 : grid.front().size();
+    Grid<T> turned(width, std::vector<T>(height, fill));
+    for (std::size_t i = 0; i < height; ++i) {
+        for (std::size_t j = 0; j < std::min(width, grid[i].size()); ++j) {
+            (angle > 0 ? turned[width - 1 - j][i] : turned[j][height - 1 - i]) = grid[i][j];
+        }
+    }
+    return turned;
+}
+
+template <class T>
+Grid<T> RotateSquareArray(const Grid<T>& grid, int angle, const T& fill = {}) {
+    return RotateRectangleArray(grid, angle, fill);
+}
+
+}  // namespace Vessa::Utility
