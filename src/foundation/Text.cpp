@@ -24,6 +24,12 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return number;
 }
 
+/// Reads the code point that `text` starts with. Returns its length, or a negative number for bad UTF-8.
+utf8proc_ssize_t Decode(std::string_view text, utf8proc_int32_t& codePoint) {
+    return utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text),
+                            &codePoint);
+}
+
 }  // namespace
 
 std::string Pad(std::string_view s, int stringLength, char c) {
@@ -71,8 +77,7 @@ std::string ToUpper(std::string_view text) {
     std::string upper;
     while (!text.empty()) {
         utf8proc_int32_t codePoint = 0;
-        const utf8proc_ssize_t length = utf8proc_iterate(
-            reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &codePoint);
+        const utf8proc_ssize_t length = Decode(text, codePoint);
         if (length < 0) {  // A byte that is not UTF-8 passes through.
             upper += text.front();
             text.remove_prefix(1);
@@ -83,6 +88,16 @@ std::string ToUpper(std::string_view text) {
         text.remove_prefix(static_cast<std::size_t>(length));
     }
     return upper;
+}
+
+std::optional<std::size_t> FindInvalidUtf8(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        utf8proc_int32_t codePoint = 0;
+        const utf8proc_ssize_t length = Decode(text.substr(offset), codePoint);
+        if (length < 0) return offset;
+        offset += static_cast<std::size_t>(length);
+    }
+    return std::nullopt;
 }
 
 std::optional<int> ParseInt(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 /// Upper-cases UTF-8 text, in any script.
 std::string ToUpper(std::string_view text);
+
+/// The offset of the first byte that is not well-formed UTF-8, if there is one.
+std::optional<std::size_t> FindInvalidUtf8(std::string_view text);
 
 /// A decimal number with an optional sign and blanks around it; nothing for any other text.
 std::optional<int> ParseInt(std::string_view text);
