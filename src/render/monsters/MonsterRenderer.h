@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "content/Monster.h"
+#include "engine/Engine.h"
+
+namespace Vessa::Renderer {
+
+/// The view of one monster: its animated body and the indicators of its state. It finds its parts among
+/// the nodes of its template, by name; an indicator that the template lacks is not shown.
+class MonsterRenderer : public Component {
+public:
+    MonsterRenderer();
+
+    virtual void SetData(Core::MonsterPtr shown, int boardColumn);
+    /// Stone when petrified, dimmed in the rows that wait.
+    virtual void UpdateMaterial();
+    void UpdateAll() { SetData(monster, column); }
+
+    void UpdateCrown();
+    void UpdateStunnedIndicator();
+    void UpdateArmorIndicator();
+    void UpdateShieldIndicator();
+    void UpdateDamageIncreasedIndicator();
+    void UpdateShapeshifterIndicator();
+
+    /// Whitens and squashes the body for a moment, whatever its animator is doing.
+    void Flinch();
+
+    // Animation events.
+    /// Empties the monster's cell and hides the view; nothing for a monster that has left the board.
+    void RemoveMonster();
+    void RemoveMonsterAndManageBoard();
+    void DestroyMonster();
+    void DestroyMonsterRenderer();
+
+    void OnEnable() override;
+
+    Core::MonsterPtr monster;
+    int column = 0;
+    /// Set once a click has taken an object that stays in its cell while its pickup plays.
+    bool taken = false;
+
+    Animator* animator;
+    Node* stunnedRenderer;
+    SpriteRenderer* armorRenderer;
+    SpriteRenderer* helmRenderer;
+    SpriteRenderer* shieldRenderer;
+    SpriteRenderer* crownRenderer;
+    SpriteRenderer* weaponRenderer;
+    std::vector<const Sprite*> deadSprites;
+    float deadSpritesScale = 1;
+    /// By `Monster::weaponImage`.
+    std::vector<const Sprite*> weaponSprites;
+    /// From life 2 on; when empty the shared ones are used.
+    std::vector<const Sprite*> armorSprites;
+
+protected:
+    /// -1 off the board.
+    int Row() const;
+    SpriteRenderer* FindPart(std::string_view name) const;
+
+private:
+    void SyncAnimator();
+    void ShowIndicator(Handle<Node>& indicator, bool shown, const Template* indicatorTemplate);
+
+    Handle<Node> _shapeshifterIndicator;
+    Handle<Node> _damageIncreasedRenderer;
+    Tween _flinch;
+};
+
+}  // namespace Vessa::Renderer
