@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "content/Constants.h"
 #include "content/Database.h"
+#include "engine/graphics/Sprite.h"
 
 namespace Vessa::Core {
 
@@ -29,8 +31,15 @@ public:
 
     Database database;
 
+    // Icons by content name, filled at start-up. An entry is null when its picture is missing.
+    using Icons = std::map<std::string, const Sprite*, std::less<>>;
+    Icons preloadedMonstersDict;
+    Icons preloadedPowersDict;
+    Icons preloadedFriendsDict;
+    Icons preloadedCardsDict;
+
 private:
-    Constants constants_;
+    Constants _constants;
 };
 
 }  // namespace Vessa::Core

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/Collections.h"
 
 namespace Vessa::Core {
@@ -11,7 +11,7 @@ namespace {
 template <class T>
 const T* FindOrWarn(const NameTable<T>& table, std::string_view kind, std::string_view name) {
     const T* found = table.Find(name);
-    if (!found) Engine::Log::Warning("{} with name \"{}\" not found in the database", kind, name);
+    if (!found) Log::Warning("{} with name \"{}\" not found in the database", kind, name);
     return found;
 }
 

@@ -23,14 +23,14 @@ public:
     /// Throws `std::invalid_argument` when the name is taken.
     T& Add(T definition) {
         if (Find(definition.name)) throw std::invalid_argument('"' + definition.name + "\" is defined twice");
-        T& added = entries_.emplace_back(std::move(definition));
-        byName_.emplace(added.name, &added);
+        T& added = _entries.emplace_back(std::move(definition));
+        _byName.emplace(added.name, &added);
         return added;
     }
 
     const T* Find(std::string_view name) const {
-        const auto entry = byName_.find(name);
-        return entry == byName_.end() ? nullptr : entry->second;
+        const auto entry = _byName.find(name);
+        return entry == _byName.end() ? nullptr : entry->second;
     }
 
     /// Throws `std::out_of_range` when the name is not held.
@@ -41,18 +41,18 @@ public:
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const T& entry : entries_) names.push_back(entry.name);
+        for (const T& entry : _entries) names.push_back(entry.name);
         return names;
     }
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
+    std::size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+    auto begin() const { return _entries.begin(); }
+    auto end() const { return _entries.end(); }
 
 private:
-    std::deque<T> entries_;
-    std::unordered_map<std::string_view, const T*> byName_;
+    std::deque<T> _entries;
+    std::unordered_map<std::string_view, const T*> _byName;
 };
 
 }  // namespace Vessa::Core

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/Collections.h"
 
 namespace Vessa::Core {
@@ -66,7 +66,7 @@ bool Run::AllCristalsPicked() const {
 
 void Run::SetOutsidePortal(int& field, int value, const char* what) {
     if (portalMode) {
-        Engine::Log::Error("Tried to modify {} while in portal mode", what);
+        Log::Error("Tried to modify {} while in portal mode", what);
         return;
     }
     field = value;

@@ -32,21 +32,21 @@ int CharUtils::IntToCharArrayZeroFilled(int value, std::span<char> chars, int nD
 
 void CharBufferWriter::Write(std::span<char> buffer, std::string_view text) {
     for (const char c : text) {
-        if (writeIndex_ <= LastIndex(buffer)) buffer[writeIndex_++] = c;
+        if (_writeIndex <= LastIndex(buffer)) buffer[_writeIndex++] = c;
     }
 }
 
 void CharBufferWriter::Write(std::span<char> buffer, int number) {
-    writeIndex_ += CharUtils::IntToCharArray(number, buffer, writeIndex_, LastIndex(buffer));
+    _writeIndex += CharUtils::IntToCharArray(number, buffer, _writeIndex, LastIndex(buffer));
 }
 
 void CharBufferWriter::WriteZeroFilled(std::span<char> buffer, int number, int nDigit) {
-    writeIndex_ +=
-        CharUtils::IntToCharArrayZeroFilled(number, buffer, nDigit, writeIndex_, LastIndex(buffer));
+    _writeIndex +=
+        CharUtils::IntToCharArrayZeroFilled(number, buffer, nDigit, _writeIndex, LastIndex(buffer));
 }
 
 void CharBufferWriter::WriteEnd(std::span<char> buffer) const {
-    if (writeIndex_ <= LastIndex(buffer)) buffer[writeIndex_] = '\0';
+    if (_writeIndex <= LastIndex(buffer)) buffer[_writeIndex] = '\0';
 }
 
 }  // namespace Vessa

@@ -26,11 +26,11 @@ public:
 
     /// What has been written so far.
     std::string_view Text(std::span<const char> buffer) const {
-        return {buffer.data(), static_cast<std::size_t>(writeIndex_)};
+        return {buffer.data(), static_cast<std::size_t>(_writeIndex)};
     }
 
 private:
-    int writeIndex_ = 0;
+    int _writeIndex = 0;
 };
 
 }  // namespace Vessa

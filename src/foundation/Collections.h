@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace Vessa::Utility {
 
@@ -24,7 +24,7 @@ template <class T>
 void Shuffle(std::vector<T>& list) {
     const int count = static_cast<int>(list.size());
     for (int i = 0; i < count - 1; ++i) {
-        std::iter_swap(list.begin() + i, list.begin() + Engine::Random::Range(i, count));
+        std::iter_swap(list.begin() + i, list.begin() + Random::Range(i, count));
     }
 }
 

@@ -24,7 +24,7 @@ public:
     using Callback = std::function<void(const T&)>;
 
     ListenerId AddListener(Callback callback) {
-        const ListenerId id{shared_->nextId++};
+        const ListenerId id{_shared->nextId++};
         Editable().emplace(id, std::move(callback));
         return id;
     }
@@ -35,8 +35,8 @@ public:
         struct Walk {
             int& depth;
             ~Walk() { --depth; }
-        } const walk{++shared_->walks};
-        for (const auto& [id, callback] : shared_->callbacks) callback(property);
+        } const walk{++_shared->walks};
+        for (const auto& [id, callback] : _shared->callbacks) callback(property);
     }
 
 private:
@@ -47,45 +47,45 @@ private:
     };
 
     std::map<ListenerId, Callback>& Editable() {
-        if (shared_->walks > 0)
+        if (_shared->walks > 0)
             throw std::logic_error("A property's listeners were changed while it notified them");
-        return shared_->callbacks;
+        return _shared->callbacks;
     }
 
-    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
 };
 
 /// What all properties have in common; `Self` is the kind that listeners receive.
 template <class Self, class Value>
 class Observable {
 public:
-    explicit Observable(Value value) : value_(value), prevValue_(value) {}
+    explicit Observable(Value value) : _value(value), _prevValue(value) {}
 
-    Value Get() const { return value_; }
+    Value Get() const { return _value; }
     /// The value before the last `Set`.
-    Value GetPrevious() const { return prevValue_; }
+    Value GetPrevious() const { return _prevValue; }
 
     /// Also calls the new listener at once.
     ListenerId AddListener(const typename ListenerList<Self>::Callback& callback) {
-        const ListenerId id = listeners_.AddListener(callback);
+        const ListenerId id = _listeners.AddListener(callback);
         callback(Snapshot());
         return id;
     }
-    void RemoveListener(ListenerId id) { listeners_.RemoveListener(id); }
+    void RemoveListener(ListenerId id) { _listeners.RemoveListener(id); }
 
 protected:
     void Store(Value value) {
-        prevValue_ = std::exchange(value_, value);
-        listeners_.NotifyListeners(Snapshot());
+        _prevValue = std::exchange(_value, value);
+        _listeners.NotifyListeners(Snapshot());
     }
 
-    Value value_;
-    Value prevValue_;
+    Value _value;
+    Value _prevValue;
 
 private:
     Self Snapshot() const { return static_cast<const Self&>(*this); }
 
-    ListenerList<Self> listeners_;
+    ListenerList<Self> _listeners;
 };
 
 /// Notifies only when its value changes.
@@ -93,10 +93,10 @@ class PropertyBool : public Observable<PropertyBool, bool> {
 public:
     explicit PropertyBool(bool value = false) : Observable(value) {}
 
-    bool IsSet() const { return value_; }
-    bool IsNotSet() const { return !value_; }
+    bool IsSet() const { return _value; }
+    bool IsNotSet() const { return !_value; }
     void Set(bool value) {
-        if (value != value_) Store(value);
+        if (value != _value) Store(value);
     }
 };
 
@@ -106,36 +106,36 @@ template <class Number>
 class PropertyNumber : public Observable<PropertyNumber<Number>, Number> {
 public:
     PropertyNumber(Number value, Number min, Number max)
-        : Observable<PropertyNumber, Number>(value), initialValue_(value), minBound_(min), maxBound_(max) {}
+        : Observable<PropertyNumber, Number>(value), _initialValue(value), _minBound(min), _maxBound(max) {}
 
-    void Set(Number value) { this->Store(std::max(minBound_, std::min(value, maxBound_))); }
-    void Add(Number amount) { Set(this->value_ + amount); }
-    void Sub(Number amount) { Set(this->value_ - amount); }
-    void SetToMax() { Set(maxBound_); }
-    void Reset() { Set(initialValue_); }
+    void Set(Number value) { this->Store(std::max(_minBound, std::min(value, _maxBound))); }
+    void Add(Number amount) { Set(this->_value + amount); }
+    void Sub(Number amount) { Set(this->_value - amount); }
+    void SetToMax() { Set(_maxBound); }
+    void Reset() { Set(_initialValue); }
 
     /// Starts over without clamping or notifying.
     void Set(Number value, Number min, Number max) {
-        this->value_ = this->prevValue_ = value;
+        this->_value = this->_prevValue = value;
         SetBounds(min, max);
     }
 
-    Number GetMax() const { return maxBound_; }
-    void SetMax(Number max) { maxBound_ = max; }
+    Number GetMax() const { return _maxBound; }
+    void SetMax(Number max) { _maxBound = max; }
     void SetBounds(Number min, Number max) {
-        minBound_ = min;
-        maxBound_ = max;
+        _minBound = min;
+        _maxBound = max;
     }
 
-    bool IsMax() const { return this->value_ >= maxBound_; }
+    bool IsMax() const { return this->_value >= _maxBound; }
     float GetRatio() const {
-        return static_cast<float>(this->value_ - minBound_) / static_cast<float>(maxBound_ - minBound_);
+        return static_cast<float>(this->_value - _minBound) / static_cast<float>(_maxBound - _minBound);
     }
 
 private:
-    Number initialValue_;
-    Number minBound_;
-    Number maxBound_;
+    Number _initialValue;
+    Number _minBound;
+    Number _maxBound;
 };
 
 /// A vector that every `Set` reports, changed or not.
@@ -145,8 +145,8 @@ public:
     using Observable<PropertyVector, Vector>::Observable;
 
     void Set(Vector value) { this->Store(value); }
-    void Add(Vector amount) { Set(this->value_ + amount); }
-    void Sub(Vector amount) { Set(this->value_ - amount); }
+    void Add(Vector amount) { Set(this->_value + amount); }
+    void Sub(Vector amount) { Set(this->_value - amount); }
 };
 
 using PropertyInt = PropertyNumber<int>;

@@ -1,10 +1,12 @@
 #include "foundation/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
-#include <utf8proc.h>
+
+#include "engine/text/Utf8.h"
 
 namespace Vessa::Utility {
 namespace {
@@ -22,12 +24,6 @@ std::optional<Number> ParseNumber(std::string_view text) {
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error != std::errc{} || stop != end || !std::isfinite(number)) return std::nullopt;
     return number;
-}
-
-/// Reads the code point that `text` starts with. Returns its length, or a negative number for bad UTF-8.
-utf8proc_ssize_t Decode(std::string_view text, utf8proc_int32_t& codePoint) {
-    return utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text),
-                            &codePoint);
 }
 
 }  // namespace
@@ -73,31 +69,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
-std::string ToUpper(std::string_view text) {
-    std::string upper;
-    while (!text.empty()) {
-        utf8proc_int32_t codePoint = 0;
-        const utf8proc_ssize_t length = Decode(text, codePoint);
-        if (length < 0) {  // A byte that is not UTF-8 passes through.
-            upper += text.front();
-            text.remove_prefix(1);
-            continue;
-        }
-        utf8proc_uint8_t encoded[4];
-        upper.append(encoded, encoded + utf8proc_encode_char(utf8proc_toupper(codePoint), encoded));
-        text.remove_prefix(static_cast<std::size_t>(length));
-    }
-    return upper;
-}
-
 std::optional<std::size_t> FindInvalidUtf8(std::string_view text) {
-    for (std::size_t offset = 0; offset < text.size();) {
-        utf8proc_int32_t codePoint = 0;
-        const utf8proc_ssize_t length = Decode(text.substr(offset), codePoint);
-        if (length < 0) return offset;
-        offset += static_cast<std::size_t>(length);
-    }
-    return std::nullopt;
+    const std::string repaired = Utf8::Encode(Utf8::Decode(text));
+    if (repaired == text) return std::nullopt;
+    return std::ranges::mismatch(text, repaired).in1 - text.begin();
 }
 
 std::optional<int> ParseInt(std::string_view text) {

@@ -25,9 +25,6 @@ std::vector<std::string> SplitList(std::string_view text);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-/// Upper-cases UTF-8 text, in any script.
-std::string ToUpper(std::string_view text);
-
 /// The offset of the first byte that is not well-formed UTF-8, if there is one.
 std::optional<std::size_t> FindInvalidUtf8(std::string_view text);
 

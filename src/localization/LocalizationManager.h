@@ -3,11 +3,11 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "localization/GameStrings.h"
 
 namespace Vessa::Localization {
@@ -20,9 +20,6 @@ public:
     /// The preference that holds the chosen language's code.
     static constexpr const char* LANGUAGE_PREFERENCE = "Language";
 
-    using OnLanguageChanged = std::function<void()>;
-    /// Keeps a listener registered for as long as it is held.
-    using Subscription = std::shared_ptr<OnLanguageChanged>;
     using Table = std::map<std::string, Texts, std::less<>>;
 
     static inline LocalizationManager* Instance = nullptr;
@@ -39,9 +36,9 @@ public:
     /// translation, and a missing key shows as "<?key?>".
     std::string GetTranslation(std::string_view key) const;
     std::string GetTranslation(std::string_view key, int langIndex) const;
-    bool Exists(std::string_view key) const { return translations_.contains(key); }
-    const Table& Translations() const { return translations_; }
-    const std::vector<std::string>& ListAllKeys() const { return keys_; }
+    bool Exists(std::string_view key) const { return _translations.contains(key); }
+    const Table& Translations() const { return _translations; }
+    const std::vector<std::string>& ListAllKeys() const { return _keys; }
     /// Each language's name, written in that language.
     std::vector<std::string> GetLanguageNames() const;
 
@@ -52,7 +49,7 @@ public:
     static std::string Filter(std::string_view s);
 
     // Choosing a language tells the listeners but does not write the preference.
-    int CurrentLanguageIndex() const { return currentLanguageIndex_; }
+    int CurrentLanguageIndex() const { return _currentLanguageIndex; }
     void SetCurrentLanguageIndex(int index);
     std::string_view CurrentLanguage() const;
     void SetCurrentLanguage(std::string_view code);
@@ -64,22 +61,22 @@ public:
     /// Builds the table again and goes back to the language of the preference.
     void UpdateDictionary();
 
-    /// The name of the font that has the language's script.
+    /// The name of the font that has the language's script. The current one is also the engine's default.
     static std::string_view GetFontAsset(int langIndex);
-    std::string_view GetCurrentLanguageFontAsset() const { return GetFontAsset(currentLanguageIndex_); }
+    std::string_view GetCurrentLanguageFontAsset() const { return GetFontAsset(_currentLanguageIndex); }
     float CurrentLanguageFontSizeFactor() const;
 
-    [[nodiscard]] Subscription AddLanguageListener(OnLanguageChanged listener);
+    /// Raised after the language has changed.
+    Event<> onLanguageChanged;
 
 private:
     void BuildDictionary();
 
-    GameStrings localization_;
-    GameStrings localization2_;
-    Table translations_;
-    std::vector<std::string> keys_;
-    std::vector<std::weak_ptr<OnLanguageChanged>> onLanguageChanged_;
-    int currentLanguageIndex_ = 0;
+    GameStrings _localization;
+    GameStrings _localization2;
+    Table _translations;
+    std::vector<std::string> _keys;
+    int _currentLanguageIndex = 0;
 };
 
 /// The text of `key` in the current language, with `parameters` (numbers or texts) as #1, #2, ...

@@ -31,14 +31,14 @@ bool Element::Bool(const char* attribute) const {
 
 std::vector<Element> Element::Children(const char* name) const {
     std::vector<Element> children;
-    for (const pugi::xml_node child : node_.children(name)) children.emplace_back(*document_, child);
+    for (const pugi::xml_node child : _node.children(name)) children.emplace_back(*_document, child);
     return children;
 }
 
 void Element::Fail(const char* attribute, std::string_view problem) const {
-    const char* place = Has(attribute) ? node_.attribute(attribute).name() : node_.name();
-    document_->FailAt(place,
-                      fmt::format("<{}> {}=\"{}\" {}", node_.name(), attribute, String(attribute), problem));
+    const char* place = Has(attribute) ? _node.attribute(attribute).name() : _node.name();
+    _document->FailAt(place,
+                      fmt::format("<{}> {}=\"{}\" {}", _node.name(), attribute, String(attribute), problem));
 }
 
 void Element::FailEnum(const char* attribute, Core::EnumNames names) const {
@@ -46,17 +46,17 @@ void Element::FailEnum(const char* attribute, Core::EnumNames names) const {
 }
 
 Document::Document(std::string_view asset, std::string_view text, std::string_view rootName)
-    : asset_(asset), text_(text), buffer_(text) {
+    : _asset(asset), _text(text), _buffer(text) {
     if (const auto offset = Utility::FindInvalidUtf8(text)) FailAtOffset(*offset, "the text is not UTF-8");
 
     const pugi::xml_parse_result parsed =
-        xml_.load_buffer_inplace(buffer_.data(), buffer_.size(), pugi::parse_default, pugi::encoding_utf8);
+        _xml.load_buffer_inplace(_buffer.data(), _buffer.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
         FailAtOffset(static_cast<std::size_t>(parsed.offset),
                      fmt::format("malformed XML ({})", parsed.description()));
     }
 
-    const pugi::xml_node root = xml_.document_element();
+    const pugi::xml_node root = _xml.document_element();
     if (root.name() != rootName) {
         FailAt(root.name(), fmt::format("the root element is <{}> instead of <{}>", root.name(), rootName));
     }
@@ -69,7 +69,7 @@ Document::Document(std::string_view asset, std::string_view text, std::string_vi
 }
 
 void Document::RejectRepeatedAttributes() {
-    xml_.find_node([this](pugi::xml_node node) {
+    _xml.find_node([this](pugi::xml_node node) {
         std::set<std::string_view> seen;
         for (const pugi::xml_attribute attribute : node.attributes()) {
             if (!seen.insert(attribute.name()).second)
@@ -80,12 +80,12 @@ void Document::RejectRepeatedAttributes() {
 }
 
 void Document::FailAt(const char* name, std::string_view problem) const {
-    FailAtOffset(static_cast<std::size_t>(name - buffer_.data()), problem);
+    FailAtOffset(static_cast<std::size_t>(name - _buffer.data()), problem);
 }
 
 void Document::FailAtOffset(std::size_t offset, std::string_view problem) const {
-    const auto line = std::ranges::count(text_.substr(0, offset), '\n') + 1;
-    throw ContentError(fmt::format("{}.xml, line {}: {}", asset_, line, problem));
+    const auto line = std::ranges::count(_text.substr(0, offset), '\n') + 1;
+    throw ContentError(fmt::format("{}.xml, line {}: {}", _asset, line, problem));
 }
 
 }  // namespace Vessa::XML

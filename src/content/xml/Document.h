@@ -18,10 +18,10 @@ class Document;
 /// the type's zero; one that does not parse throws a `ContentError` that says where it is.
 class Element {
 public:
-    Element(const Document& document, pugi::xml_node node) : document_(&document), node_(node) {}
+    Element(const Document& document, pugi::xml_node node) : _document(&document), _node(node) {}
 
-    bool Has(const char* attribute) const { return !node_.attribute(attribute).empty(); }
-    std::string String(const char* attribute) const { return node_.attribute(attribute).value(); }
+    bool Has(const char* attribute) const { return !_node.attribute(attribute).empty(); }
+    std::string String(const char* attribute) const { return _node.attribute(attribute).value(); }
     int Int(const char* attribute) const;
     float Float(const char* attribute) const;
     bool Bool(const char* attribute) const;
@@ -33,9 +33,9 @@ public:
         FailEnum(attribute, NamesOf(T{}));
     }
 
-    std::string Text() const { return node_.text().get(); }
+    std::string Text() const { return _node.text().get(); }
     /// The first child of that name. A missing one reads as an element with nothing in it.
-    Element Child(const char* name) const { return {*document_, node_.child(name)}; }
+    Element Child(const char* name) const { return {*_document, _node.child(name)}; }
     std::vector<Element> Children(const char* name) const;
 
     /// Converts each child of that name, in document order.
@@ -52,8 +52,8 @@ public:
 private:
     [[noreturn]] void FailEnum(const char* attribute, Core::EnumNames names) const;
 
-    const Document* document_;
-    pugi::xml_node node_;
+    const Document* _document;
+    pugi::xml_node _node;
 };
 
 /// A parsed content file.
@@ -63,7 +63,7 @@ public:
     /// with the root element `rootName`.
     Document(std::string_view asset, std::string_view text, std::string_view rootName);
 
-    Element Root() const { return {*this, xml_.document_element()}; }
+    Element Root() const { return {*this, _xml.document_element()}; }
 
     /// Throws the `ContentError` for a fault at `name`, the name of one of its nodes or attributes.
     [[noreturn]] void FailAt(const char* name, std::string_view problem) const;
@@ -72,10 +72,10 @@ private:
     [[noreturn]] void FailAtOffset(std::size_t offset, std::string_view problem) const;
     void RejectRepeatedAttributes();
 
-    std::string_view asset_;
-    std::string_view text_;
-    std::string buffer_;  // Parsed in place, so that a name's address tells where it stands in the text.
-    pugi::xml_document xml_;
+    std::string_view _asset;
+    std::string_view _text;
+    std::string _buffer;  // Parsed in place, so that a name's address tells where it stands in the text.
+    pugi::xml_document _xml;
 };
 
 }  // namespace Vessa::XML
