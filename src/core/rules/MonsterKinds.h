@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/Monster.h"
+
+/// The groups of monsters that the rules know by name.
+namespace Vessa::Core::GameUtil {
+
+bool IsCurseMonster(const Monster& monster);
+bool IsHydra(const Monster& monster);
+bool IsFireMonster(const Monster& monster);
+/// The bombs that burning monsters leave, which scorch the cells behind them.
+bool IsFireBomb(const Monster& monster);
+/// A demon that still passes for a chest.
+bool IsClosedDemonChest(const Monster& monster);
+bool CanAddCrown(const Monster& monster);
+
+}  // namespace Vessa::Core::GameUtil
