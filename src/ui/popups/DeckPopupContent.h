@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/popups/AbstractPopupContent.h"
+
+namespace Vessa::UI {
+
+class CardPackRenderer;
+class DeckCardPackRenderer;
+class InfoPanel;
+class SimpleManualNavigationItem;
+
+/// All the cards in the deck and the hand, and once a run the offer of a chest for a video.
+class DeckPopupContent : public AbstractPopupContent {
+public:
+    DeckPopupContent();
+
+    Node& cardPackList;
+    InfoPanel& infoPanel;
+    Button& getButton;
+    SimpleManualNavigationItem& closeButton;
+    /// From left to right.
+    std::vector<DeckCardPackRenderer*> cardPackRenderers;
+
+    void GetMoreCard();
+
+    void OnEnable() override;
+    void OnPopupClose() override;
+
+private:
+    void BuildStacks();
+    void SpreadStacks();
+    void OnMouseOverCardPack(CardPackRenderer& stack, bool over);
+    void OpenExtraChest();
+
+    /// Counts the closings, so that a video which ends late can tell that its offer is gone.
+    int _closings = 0;
+};
+
+}  // namespace Vessa::UI
