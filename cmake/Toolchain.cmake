@@ -5,6 +5,7 @@ endif()
 
 option(VESSA_WARNINGS_AS_ERRORS "Fail the build on a warning" OFF)
 option(VESSA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(VESSA_FUZZ "Instrument for libFuzzer and build the fuzz targets" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,6 +20,9 @@ endif()
 if(VESSA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(VESSA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
