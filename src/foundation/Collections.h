@@ -40,6 +40,50 @@ bool Contains(const List& list, const T& item) {
     return IndexOf(list, item) != -1;
 }
 
+template <class T, class... Options>
+constexpr bool IsAnyOf(const T& value, const Options&... options) {
+    return ((value == options) || ...);
+}
+
+template <class T>
+void AddIfAbsent(std::vector<T>& list, const T& item) {
+    if (!Contains(list, item)) list.push_back(item);
+}
+
+/// False when no item equals `value`.
+template <class T>
+bool RemoveFirst(std::vector<T>& list, const T& value) {
+    const int index = IndexOf(list, value);
+    if (index != -1) list.erase(list.begin() + index);
+    return index != -1;
+}
+
+/// Those in front of the item move back by one.
+template <class T>
+void MoveToFront(std::vector<T>& list, int index) {
+    std::rotate(list.begin(), list.begin() + index, list.begin() + index + 1);
+}
+
+// These three need a list that is not empty.
+template <class List>
+int RandomIndex(const List& list) {
+    return Engine::Random::Range(0, static_cast<int>(list.size()));
+}
+
+template <class List>
+typename List::value_type PickRandom(const List& list) {
+    return list.at(RandomIndex(list));
+}
+
+/// Picks an item and takes it out of the list.
+template <class T>
+T TakeRandom(std::vector<T>& list) {
+    const int index = RandomIndex(list);
+    T item = std::move(list.at(index));
+    list.erase(list.begin() + index);
+    return item;
+}
+
 /// The first entry whose `name` matches, or null.
 template <class T>
 const T* FindByName(const std::vector<T>& list, std::string_view name) {
