@@ -12,6 +12,16 @@ class CinematicScreen;
 
 namespace Vessa::Core {
 
+/// The cinematics that code asks for by name. A floor's own is "Cinematic_" and its number.
+namespace CinematicName {
+inline constexpr const char* INTRO = "Cinematic_1";
+inline constexpr const char* FIRST_FLOOR_SCENE = "Cinematic_2";
+inline constexpr const char* TOLVAR_MENDED = "Cinematic_8";
+inline constexpr const char* CREDITS = "Cinematic_9";
+inline constexpr const char* CHAPTER_END = "Cinematic_11";
+inline constexpr const char* MEMORY = "souvenir";
+}  // namespace CinematicName
+
 struct CinematicOptions {
     /// What the keys of its lines start with; by default its name and "_".
     std::string textKeyPrefix;
@@ -48,12 +58,13 @@ public:
     void StartEndCinematicRoutine() { EndCinematic_Internal(); }
 
 private:
-    bool Prepare(const std::string& cinematicName, CinematicOptions options);
-    Routine LoadAndPlay(std::string cinematicName);
+    bool IsBusy() const { return _playingCinematic || _loading.Running(); }
+    void ClearStage(const std::string& cinematicName, const CinematicOptions& options);
+    Routine LoadAndPlay(std::string cinematicName, CinematicOptions options);
     Routine LoadAndPlayMemory(int id);
-    void Show(Cinematic& cinematic);
-    Routine TextRoutine();
-    void PlayVoiceOver(const Cinematic::TextSequence& block);
+    void Show(Cinematic* cinematic, const std::string& cinematicName, CinematicOptions options);
+    Routine TextRoutine(std::vector<Cinematic::TextSequence> blocks, CinematicOptions options);
+    void PlayVoiceOver(const std::string& clipName);
     Routine SkipButtonRoutine();
     void HandOver(Cinematic::Context context);
     void ReturnFromMemory();
@@ -61,7 +72,7 @@ private:
     AudioPlayer& _voice;
     Handle<Cinematic> _playingCinematic;
     Handle<Cinematic> _souvenirCinematic;
-    CinematicOptions _options;
+    std::vector<std::string> _specialVoiceOvers;
     SouvenirPlayContext _souvenirPlayContext = SouvenirPlayContext::FromObtainedBonus;
     Job _loading;
     Job _textRoutine;

@@ -33,6 +33,8 @@ RewardList GetBasicRewardList();
 RewardList ListPowerRewards(bool basic);
 RewardList ListBasicFriendRewards();
 RewardList ListSignRewards();
+/// Takes a random reward out of a pool that is not empty.
+RewardPtr Draw(RewardList& pool);
 /// Moves a random reward of the pool into a new slot; an empty pool adds none.
 void AddReward(Offer& offer, const RewardPool& pool);
 
