@@ -6,6 +6,7 @@
 
 #include "core/Level.h"
 #include "engine/scene/Node.h"
+#include "flow/TutorialController.h"
 
 namespace Vessa::Core {
 
@@ -32,6 +33,8 @@ public:
     void CloseMap();
     /// The end of a cinematic that announces a floor.
     void OnCinematicEnd();
+    /// Takes the map or the spirit-track screen away, with nothing to follow it.
+    void DropAnnouncement();
     /// True from the moment a floor is left until the next one is open for play.
     bool IsBetweenFloors() const { return _betweenFloors; }
     /// A loaded run's floor is open for play again.
@@ -68,12 +71,17 @@ public:
 
 private:
     Routine BuildFloor(const Floor* floor, bool portal);
-    /// The announcement is over: the floor opens as soon as its board is there.
-    void OpenFloor();
+    /// Runs `next` as soon as the board is built. Only the first call after an announcement counts.
+    void EndAnnouncement(Action next);
+    Routine AfterBoardIsBuilt(Action next);
     Routine NewLevelAnimationSequence();
     void ShowRewardCards();
-    void StartFloorTutorial();
+    /// The lesson that this floor opens with; null for none.
+    const TutorialController::Sequence* FloorTutorial() const;
+    bool CanLeaveFloor() const;
     void TakeStairs(std::string_view name);
+    /// Moves on to the next entry of the run's floors that is set; false when there is none.
+    bool StartNextSetFloor();
     void EndChapter();
 
     void StartSpiritTrack();

@@ -86,14 +86,21 @@ public:
     bool CanInteractWithXPCounter() const { return Allows(StateType::CLOSE_SKILL_POPUP); }
     bool CanInteractWithFriendRenderer() const { return !IsActive(); }
 
+    void Update() override;
+
 private:
     bool Allows(StateType type) const;
     void ApplyTutorialData(const TutorialData& step);
     Routine NextStep();
+    void GetPastImpossibleStep();
 
     Sequence _currentSequence;
     int _currentSequenceIndex = -1;
     bool _betweenSteps = false;
+    bool _stepShown = false;
+    Handle<const Node> _target;
+    /// For how long the player has had the move without being able to do the step.
+    float _impossibleFor = 0;
     Job _nextStep;
 };
 
