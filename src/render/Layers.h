@@ -13,5 +13,7 @@ inline constexpr int DEAD_SPRITES = 20;
 inline constexpr int FOREGROUND = 30;
 /// Coins, stars and words on their way across the screen.
 inline constexpr int FLYING = 40;
+/// The map of the chapter, which covers all the rest.
+inline constexpr int MAP = 100;
 
 }  // namespace Vessa::Renderer::Layer

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -14,10 +15,25 @@ namespace Vessa::Renderer {
 /// A floor drawn on the map.
 class MapFloor : public Component {
 public:
-    MapFloor();
+    /// Its node has the animator.
+    MapFloor() : animator(*node.Get<Animator>()) {}
 
     /// Has the parameters "OnPath" and "Current".
     Animator& animator;
+};
+
+/// A row of dots that leads from one floor of the map to another.
+class MapPath : public Component {
+public:
+    MapPath(std::string fromFloor, Vec2 start, std::string toFloor, Vec2 end);
+
+    const std::string from;
+    const std::string to;
+
+    void SetWalked(bool walked);
+
+private:
+    std::vector<SpriteRenderer*> _dots;
 };
 
 /// A chapter's map, shown between floors: the way so far, the current floor and the secrets found.
@@ -26,14 +42,17 @@ public:
     static constexpr std::string_view FLOOR_PREFIX = "Floor_";
     static constexpr std::string_view MASK_PREFIX = "FloorMask_";
 
-    /// The children of the three lists are named after their floors, the first two with a prefix.
-    MapRenderer(Node& floors, Node& floorMasks, Node& secrets);
+    MapRenderer();
+
+    // Their children are named after their floors, the first two with a prefix.
+    Node& floorList;
+    Node& floorMaskList;
+    Node& secretsList;
+    Node& pathList;
 
     UI::MapUI* mapUI = nullptr;
-    float startOrthoSize = 3.4f;
-    float endOrthoSize = 2.9f;
-    float orthoTweenDuration = 6;
 
+    /// Looks its floors up, and hides it until it is opened.
     void Init();
     void Open(bool loading);
     void Close();
@@ -43,17 +62,11 @@ private:
     void ShowProgress();
     void FocusCamera();
 
-    Node& _floorList;
-    Node& _floorMaskList;
-    Node& _secretsList;
     std::map<std::string, MapFloor*> _mapFloors;
     std::map<std::string, Node*> _floorMasks;
     std::map<std::string, Node*> _secrets;
     Tween _cameraSequence;
     bool _loading = false;
 };
-
-/// Makes the maps of assets/scenes/maps loadable as templates.
-void RegisterMaps();
 
 }  // namespace Vessa::Renderer

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "turn/TurnController.h"
+#include "turn/GameOverCause.h"
 
 namespace Vessa::UI {
 
@@ -11,14 +11,14 @@ public:
     GameOverPanel();
 
     Image& backgroundImage;
+    /// The cause and the picture above it.
+    Node& title;
     Text& gameOverText;
 
-    void SetData(Core::TurnController::GameOverCause cause);
+    void SetData(Core::GameOverCause cause);
 
 private:
     void FadeFinished();
-
-    Node& _title;
 };
 
 }  // namespace Vessa::UI

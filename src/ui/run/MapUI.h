@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
 
 #include "engine/Engine.h"
+#include "ui/controls/AsyncImage.h"
 
 namespace Vessa::Core {
 struct Hint;
@@ -20,7 +19,7 @@ public:
     Node& bottomBorder;
     Text& floorText;
     Text& hintText;
-    Image& hintIcon;
+    AsyncImage& hintIcon;
 
     void Open(bool loading);
     bool CanClose() const;
@@ -32,11 +31,10 @@ public:
     void Update() override;
 
 private:
-    Routine SetData(bool loading);
+    void SetData(bool loading);
     Routine StartOpeningAnimation();
 
     Node& _continueMark;
-    Job _filling;
     Job _opening;
     bool _canClose = false;
 };

@@ -23,7 +23,7 @@ class PortalModeProgressionScreen : public Component {
 public:
     PortalModeProgressionScreen();
 
-    /// Hides the board and keeps the pointer from it for the whole sequence.
+    /// Hides the board while the next one is built.
     Node& veil;
     Particles& transitionParticles;
     Node& content;

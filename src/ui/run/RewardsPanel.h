@@ -25,19 +25,19 @@ public:
     void OKButtonClicked();
 
     void ShowItemInfoText(const std::string& text);
+    /// Asks the player to turn the medals over instead.
     void HideItemInfoText();
     void SetSelectedRewardItem(SimpleRewardItem* item);
     void RewardItemFlipped() { UpdateOKButton(); }
     int RerollCount() const { return _rerollCount; }
     void DecreaseRerollCount();
-    /// True while a medal is turning over; the panel takes no clicks then that could spend a reroll.
-    bool IsRerolling() const;
+    /// True while a medal turns over. Neither a reroll nor OK is taken then.
+    bool IsTurning() const;
 
 private:
     void UpdateOKButton();
     void LinkNavigation();
 
-    Node& _prompt;
     std::vector<SimpleRewardItem*> _rewardItems;
     Handle<SimpleRewardItem> _selectedRewardItem;
     int _rerollCount = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -8,6 +7,7 @@
 namespace Vessa::UI {
 
 class SkipTutorial;
+class Spotlight;
 
 struct TutorialMessage {
     std::string textKey;
@@ -25,8 +25,7 @@ public:
     TutorialMessagePanel();
 
     Node& mainSceneObject;
-    Node& overlay;
-    Node& mask;
+    Spotlight& spotlight;
     Node& background;
     Text& text;
     Node& confirmButton;
@@ -41,19 +40,14 @@ public:
     /// Lets the confirm button end another step.
     void ResetClick() { _click = false; }
 
-    void LateUpdate() override;
+    void Update() override;
 
 private:
     void Unroll();
-    void PlaceMask(const TutorialMessage& message);
-    void ShadeAroundMask();
 
-    Handle<const Node> _target;
-    Vec2 _targetOffset{0};
-    Vec2 _glideFrom{0};
-    float _glide = 1;
     Tween _transition;
     bool _visible = false;
+    bool _unrolled = false;
     bool _showButton = false;
     bool _click = false;
 };
