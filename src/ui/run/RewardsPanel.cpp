@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/Items.h"
 #include "flow/Game.h"
 #include "flow/RunLifecycle.h"
 #include "localization/LocalizationManager.h"
@@ -22,7 +23,8 @@ Text& AddScore(Node& panel) {
     AddBackdrop(panel, BLACK);
     AddPicture(panel, "rewards_backdrop", SCREEN_SIZE);
     AddHeading(panel, "Medal_title", 520).node.At(0, 300);
-    Text& score = AddText(panel, "score", {.box = {1000, 56}, .size = 24, .color = Theme::IVORY, .outlined = true});
+    Text& score =
+        AddText(panel, "score", {.box = {1000, 56}, .size = 24, .color = Theme::IVORY, .outlined = true});
     score.node.At(0, 232);
     return score;
 }
