@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "content/Card.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
+#include "foundation/Vector2I.h"
 
 namespace Vessa::UI {
 
@@ -27,6 +29,8 @@ protected:
     void AnimationEnd(Node& item);
 
     static Vec2 VessaPosition();
+    /// None when the current floor has no such cell.
+    static std::optional<Vec2> CellPosition(Vector2I coords);
 
 private:
     static Node& AddNode();

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "engine/animation/Tween.h"
-#include "engine/input/Input.h"
-#include "engine/scene/Node.h"
+#include "foundation/Utility.h"
 
 namespace Vessa {
 
 /// Shows a tooltip beside the pointer once it has rested on the widget for a moment.
-class ToolTipDisplayer : public Component, public PointerHandler {
+class ToolTipDisplayer : public Component, public PointerHandler, public IToolTipDisplayer {
 public:
     static constexpr float APPEARANCE_DELAY = 0.3f;
 
@@ -19,7 +17,7 @@ public:
     /// `content` is inactive, and its pivot is its top left corner.
     explicit ToolTipDisplayer(Node& content);
 
-    void HideToolTip();
+    void HideToolTip() override;
 
     void OnPointerEnter(const PointerEvent&) override { StartAppearanceDelay(); }
     void OnPointerExit(const PointerEvent&) override { HideToolTip(); }
@@ -35,10 +33,5 @@ private:
     Vec2 _originalPosition;
     Tween _currentSequence;
 };
-
-namespace Utility {
-/// Hides the tooltips of all widgets under `root`.
-void HideToolTips(Node& root);
-}  // namespace Utility
 
 }  // namespace Vessa

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/widgets/Layout.h"
-#include "localization/LocalizationManager.h"
 
 namespace Vessa::UI {
 
@@ -26,7 +25,7 @@ public:
     float GetClosedY(int i, int lineLength) const;
 
     void OnEnable() override;
-    void OnDisable() override { _languageListener.reset(); }
+    void OnDisable() override;
 
 private:
     Node& CreateCell();
@@ -36,7 +35,6 @@ private:
 
     GridLayout& _grid;
     std::vector<AbstractAbility*> _items;
-    Localization::LocalizationManager::Subscription _languageListener;
 };
 
 }  // namespace Vessa::UI

@@ -5,10 +5,6 @@
 #include "engine/input/Input.h"
 #include "ui/controls/ManualNavigationItem.h"
 
-namespace Vessa::Engine {
-class Control;
-}
-
 namespace Vessa::UI {
 
 /// The base of the HUD widgets that explain themselves under the pointer and open a popup on a click.

@@ -2,11 +2,8 @@
 
 #include <string>
 
+#include "content/Popup.h"
 #include "ui/Widgets.h"
-
-namespace Vessa::Core {
-struct Popup;
-}
 
 namespace Vessa::UI {
 
@@ -58,12 +55,13 @@ protected:
     };
     /// Two buttons side by side at the bottom.
     Buttons AddChoiceButtons(Choice decline, Choice accept);
+    /// A paragraph that fills the frame above the buttons; with an empty key, code fills it in.
+    Text& AddMessage(std::string key = {});
     /// Fills the content for its next `Open`: now if the frame is free, else when its turn comes.
     void Prepare(Action fill);
 
 private:
-    Routine ShowWhenFree(const Core::Popup* popup, Action fill);
-    void Show(const Core::Popup& popup);
+    Routine ShowWhenFree(Core::Popup popup, Action fill);
 
     Action _pendingFill;
 };

@@ -33,9 +33,6 @@ private:
     void SpreadStacks();
     void OnMouseOverCardPack(CardPackRenderer& stack, bool over);
     void OpenExtraChest();
-
-    /// Counts the closings, so that a video which ends late can tell that its offer is gone.
-    int _closings = 0;
 };
 
 }  // namespace Vessa::UI

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/rules/Chests.h"
 #include "ui/popups/AbstractPopupContent.h"
 
 namespace Vessa::UI {
@@ -12,9 +13,8 @@ class InfoPanel;
 /// An opened chest: the player picks as many packs as it has life, and gets them when it closes.
 class OpenChestPopupContent : public AbstractPopupContent {
 public:
-    enum class ChestType { regular, red, bone, anvil, anvilMagic };
-    /// The level-up that ends with this chest.
-    enum class BehaviourOnClose { none, coinLevelUp, skillLevelUp };
+    using ChestType = Core::ChestType;
+    using BehaviourOnClose = Core::BehaviourOnClose;
 
     OpenChestPopupContent();
 
@@ -49,8 +49,6 @@ private:
     BehaviourOnClose _behaviourOnClose = BehaviourOnClose::none;
     int _cardPacksToSelect = 0;
     int _maxCopies = 1;
-    /// Counts the closings, so that a video which ends late can tell that its chest is gone.
-    int _closings = 0;
     std::vector<CardPackRendererList*> _packs;
     /// In order of choosing.
     std::vector<CardPackRendererList*> _selected;

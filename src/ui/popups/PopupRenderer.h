@@ -56,6 +56,9 @@ public:
     /// Hides the frame without those effects, for a popup whose floor is gone.
     void Discard();
     bool IsOpen() const { return node.ActiveSelf(); }
+    /// Wraps the answer to something slow, such as a video, so that it is dropped if the popup that is
+    /// open now has closed by then.
+    Action WhileStillOpen(Action action);
 
     std::string IconPath(int image) const { return content->GetImagePath(image); }
     static bool HasOkAnswer(const Core::Popup& popup);
@@ -69,6 +72,7 @@ private:
     Node& _contentRoot;
     std::vector<AbstractPopupContent*> _contents;
     Tween _opening;
+    int _closings = 0;
 };
 
 }  // namespace Vessa::UI

@@ -18,8 +18,8 @@ public:
 
     Text& globalInfoText;
     Node& powerInfoContainer;
-    Text& powerInfoText;
-    InfoPanel& cardInfoPanel;
+    /// Describes the power or the card in view.
+    InfoPanel& infoPanel;
     Button& confirmButton;
 
     /// Draws the offer.

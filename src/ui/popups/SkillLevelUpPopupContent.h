@@ -7,6 +7,7 @@
 
 namespace Vessa::UI {
 
+class InfoPanel;
 class SkillInfo;
 
 /// The skill level-up: the player raises one of a few skills, or takes a chest instead.
@@ -16,7 +17,7 @@ public:
 
     Text& globalInfoText;
     Node& skillInfoContainer;
-    Text& skillInfoText;
+    InfoPanel& infoPanel;
     Button& confirmButton;
 
     /// Draws the offer.

@@ -6,6 +6,7 @@
 
 namespace Vessa::UI {
 
+class InfoPanel;
 class SkillInfo;
 
 /// Every skill with its level, and the experience missing to the next level-up.
@@ -14,7 +15,7 @@ public:
     SkillPopupContent();
 
     Node& skillInfoList;
-    Text& text;
+    InfoPanel& infoPanel;
     Button& confirmButton;
     std::vector<SkillInfo*> skillInfos;
 

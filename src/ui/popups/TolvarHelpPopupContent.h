@@ -1,6 +1,6 @@
 #pragma once
 
-#include "turn/TurnController.h"
+#include "turn/GameOverCause.h"
 #include "ui/popups/AbstractPopupContent.h"
 
 namespace Vessa::UI {
@@ -8,7 +8,7 @@ namespace Vessa::UI {
 /// Offers Tolvar's rescue in place of a game over. Only its two buttons close it.
 class TolvarHelpPopupContent : public AbstractPopupContent {
 public:
-    using GameOverCause = Core::TurnController::GameOverCause;
+    using GameOverCause = Core::GameOverCause;
 
     TolvarHelpPopupContent();
 

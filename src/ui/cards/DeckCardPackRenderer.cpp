@@ -1,0 +1,31 @@
+#include "ui/cards/DeckCardPackRenderer.h"
+
+#include "ui/cards/CountBadge.h"
+
+namespace Vessa::UI {
+
+void DeckCardPackRendererNavigationItem::OnNavigationItemPressed(bool confirmButton) {
+    if (confirmButton) cardPackRenderer.OnPointerClick({});
+}
+
+void DeckCardPackRendererNavigationItem::SetNavigationItemSelected(bool selected) {
+    cardPackRenderer.highlight.SetActive(selected);
+    cardPackRenderer.mouseOverListeners(cardPackRenderer, selected);
+}
+
+// The count is at the left, which stays in view when the next stack overlaps this one.
+DeckCardPackRenderer::DeckCardPackRenderer(const FanStyle& style)
+    : CardPackRenderer(style),
+      navigationItem(node.Add<DeckCardPackRendererNavigationItem>(*this)),
+      _count(AddCountBadge(node, {-38, -96}, 44)) {}
+
+void DeckCardPackRenderer::SetData(const Core::Card& card, int quantity) {
+    CardPackRenderer::SetData(card, quantity);
+    _count.text = std::to_string(quantity);
+}
+
+float DeckCardPackRenderer::GetWidth() const {
+    return OverallDx() + Theme::CARD_SIZE.x;
+}
+
+}  // namespace Vessa::UI

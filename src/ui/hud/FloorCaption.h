@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/Floor.h"
+#include "engine/text/Text.h"
+
+namespace Vessa::UI {
+
+/// Keeps a text naming the region that Vessa is in and the number of her floor.
+class FloorCaption : public Component {
+public:
+    explicit FloorCaption(Text& text) : _text(text) {}
+
+    void OnEnable() override { _floor = nullptr; }
+    void Update() override;
+
+private:
+    Text& _text;
+    // What the text was made for.
+    const Core::Floor* _floor = nullptr;
+    int _language = 0;
+};
+
+}  // namespace Vessa::UI
