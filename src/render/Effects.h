@@ -18,6 +18,9 @@ enum class Cloud { blood, burn, stun };
 /// A card's blow on the slot's monster, which flashes under it.
 Node& AttackEffect(Attack kind, Node& slot);
 
+/// Sends a missile from a monster to Vessa, timed to arrive with the blow of an "Attack" clip.
+void Shoot(const Template& missile, const Node& shooter);
+
 /// The cloud in which a monster vanishes. Its node carries an `AnimationTrigger` that fires when the
 /// monster is hidden from sight.
 Animator& CloudDeath(Cloud kind, Node& slot);

@@ -132,6 +132,7 @@ public:
 private:
     Routine LoadBackground(const Core::Floor* floor);
     Routine LoadFloorFx(const Core::Floor* floor);
+    void DestroyMap();
     void UpdateModeIndicator();
     void UpdateWorldVisibility();
 

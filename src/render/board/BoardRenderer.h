@@ -121,12 +121,15 @@ private:
     };
 
     BoardColumn& Column(int i) { return _columns.at(static_cast<std::size_t>(i)); }
-    void AddColumn(int rows);
+    void AddColumn(const Core::Floor& floor);
+    void PlaceGrid(const Core::Floor& floor);
+    MonsterRenderer& CreateView(MonsterRendererContainer& slot, const Core::MonsterPtr& monster,
+                                Vector2I cell);
     std::vector<BoardCell*> AllCells() const;
     BoardCell* CellOrPlayer(Vector2I coords) const;
 
-    void UpdateTargetedCells(const Core::Card* card, Vector2I hovered);
-    void SetTargetedCellsHighlighted(bool targeted);
+    void UpdateTargetedCells(const Core::Card& card, Vector2I hovered);
+    void SetTargetedCellsHighlighted(bool shown);
     void ClearTargetedCells();
     void PlayOnTargetedCells(Vector2I clicked);
 
@@ -136,9 +139,10 @@ private:
     void ManageClickedChest(const Core::MonsterPtr& monster, Vector2I coords);
     void ManageClickedAmphora(const Core::MonsterPtr& monster, Vector2I coords);
     void ManageClickedBonus(const Core::MonsterPtr& monster, Vector2I coords);
-    void ManageClickedTolvarStone(const Core::MonsterPtr& monster, Vector2I coords);
+    void ManageClickedTolvarStone(const Core::MonsterPtr& monster);
     void TakeAmphoraContents(Vector2I coords);
     void StartBonusAnimation();
+    Vec2 SlotPosition(Vector2I coords) const;
 
     std::vector<BoardColumn> _columns;
     std::vector<Vector2I> _targetedCells;

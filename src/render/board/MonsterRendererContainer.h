@@ -29,16 +29,18 @@ public:
 
 private:
     void DOScaleIfNeeded();
-    void ScaleTo(float scale, float duration);
+    void UpdatePose();
 
     Vec2 _basePosition{0};
     Handle<Node> _batShield;
     bool _shown = true;
     bool _hovered = false;
+    float _lift = 0;
+    float _recoil = 0;
     Tween _move;
     Tween _scale;
-    Tween _lift;
-    Tween _punch;
+    Tween _liftTween;
+    Tween _punchTween;
 };
 
 }  // namespace Vessa::Renderer

@@ -36,8 +36,6 @@ public:
     void MonsterAnimationPart2();
     void VessaAnimationPart2();
 
-    void OnDisable() override;
-
     Style style;
 
 private:

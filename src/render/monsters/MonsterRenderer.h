@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "content/Monster.h"
@@ -25,8 +26,13 @@ public:
     void UpdateDamageIncreasedIndicator();
     void UpdateShapeshifterIndicator();
 
-    /// Whitens and squashes the body for a moment, whatever its animator is doing.
+    // Reactions of the body that play over whatever its animator is doing.
+    /// Whitens and squashes for a moment.
     void Flinch();
+    /// Hops along while its slot moves to another row.
+    void Walk();
+    /// Leaves an effect that outlasts the slot; a node "ghost" in it gets the body's picture.
+    void LeaveBehind(std::string_view effect) const;
 
     // Animation events.
     /// Empties the monster's cell and hides the view; nothing for a monster that has left the board.
@@ -51,6 +57,8 @@ public:
     SpriteRenderer* weaponRenderer;
     std::vector<const Sprite*> deadSprites;
     float deadSpritesScale = 1;
+    /// What flies at Vessa when it attacks; null for nothing.
+    const Template* missile = nullptr;
     /// By `Monster::weaponImage`.
     std::vector<const Sprite*> weaponSprites;
     /// From life 2 on; when empty the shared ones are used.
@@ -63,11 +71,14 @@ protected:
 
 private:
     void SyncAnimator();
+    void BreatheOutOfStep();
     void ShowIndicator(Handle<Node>& indicator, bool shown, const Template* indicatorTemplate);
 
     Handle<Node> _shapeshifterIndicator;
     Handle<Node> _damageIncreasedRenderer;
+    Node& _figure;
     Tween _flinch;
+    Tween _walk;
 };
 
 }  // namespace Vessa::Renderer

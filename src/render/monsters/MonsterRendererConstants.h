@@ -17,6 +17,8 @@ public:
 
     // Each gives null where there is nothing to show.
     const Sprite* GetArmorSprite(const Core::Monster& monster) const;
+    /// `sprites` start at life 2; the last stands for any life beyond them.
+    static const Sprite* ArmorForLife(const std::vector<const Sprite*>& sprites, int life);
     const Sprite* GetShieldSprite(Core::Monster::Shield shield, int shieldLife) const;
     const Sprite* GetCrownSprite(Core::Monster::Crown crown) const;
 

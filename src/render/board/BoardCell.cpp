@@ -1,0 +1,65 @@
+#include "render/board/BoardCell.h"
+
+#include "audio/AudioController.h"
+#include "flow/Game.h"
+#include "flow/TutorialController.h"
+#include "render/LevelRenderer.h"
+#include "render/board/BoardRenderer.h"
+
+namespace Vessa::Renderer {
+namespace {
+
+/// The length of the clip "FlickerGray".
+constexpr double FLICKER_DURATION = 0.9;
+
+BoardRenderer& Board() {
+    return *LevelRenderer::Instance->boardRenderer;
+}
+
+}  // namespace
+
+BoardCell::BoardCell() : animator(node.Get<Animator>()), _gamepadSelectionObject(node.Require("focus")) {}
+
+void BoardCell::SetSelectable(bool selectable) {
+    _selectable = selectable;
+    animator->SetBool("Selectable", selectable);
+}
+
+void BoardCell::RestartFlicker() {
+    animator->Play("FlickerGray",
+                   static_cast<float>(std::fmod(Time::Now(), FLICKER_DURATION) / FLICKER_DURATION));
+}
+
+bool BoardCell::CanInteract() const {
+    return LevelRenderer::Instance->IsInteractionPermitted() &&
+           Core::Game::Instance->tutorialController->CanInteractWithBoardCell(Column(), Row());
+}
+
+void BoardCell::OnPointerEnter(const PointerEvent&) {
+    if (!CanInteract()) return;
+    Board().OnPointerEnterCell(Column(), Row());
+    if (_coords != PLAYER_CELL) Core::Game::Instance->audioController->PlaySFX("monster_over");
+}
+
+void BoardCell::OnPointerExit(const PointerEvent&) {
+    Board().OnPointerExitCell(Column(), Row());
+}
+
+void BoardCell::OnPointerClick(const PointerEvent&) {
+    if (CanInteract()) Board().OnCellClicked(*this);
+}
+
+void BoardCell::OnNavigationItemPressed(bool confirmButton) {
+    if (confirmButton) OnPointerClick({});
+}
+
+void BoardCell::SetNavigationItemSelected(bool selected) {
+    _gamepadSelectionObject.SetActive(selected);
+    if (selected) {
+        OnPointerEnter({});
+    } else {
+        OnPointerExit({});
+    }
+}
+
+}  // namespace Vessa::Renderer

@@ -1,0 +1,46 @@
+#include "render/monsters/WallRenderers.h"
+
+#include "content/Constants.h"
+#include "flow/Game.h"
+#include "foundation/Collections.h"
+
+namespace Vessa::Renderer {
+
+using namespace Core;
+
+namespace {
+
+const std::string& FloorWall() {
+    return Game::Instance->run->CurrentFloor()->wall;
+}
+
+}  // namespace
+
+std::string BackdropWall() {
+    return FloorWall() == "99" ? "2" : FloorWall();
+}
+
+std::string StairsMonsterRenderer::ImagePath() const {
+    return fmt::format("wall_{}_{}", FloorWall(), suffix);
+}
+
+std::string WallMonsterRenderer::ImagePath() const {
+    return fmt::format("wall_{}_{}", FloorWall(), monster->life);
+}
+
+void TreasureWallMonsterRenderer::SetData(MonsterPtr shown, int boardColumn) {
+    WallMonsterRenderer::SetData(std::move(shown), boardColumn);
+    node.Require("treasure").SetActive(monster->life == 1);
+    node.Require("glitter").SetActive(Utility::Contains(Game::Instance->run->ActivePowers(), "compass"));
+}
+
+void WallSecretMonsterRenderer::SetData(MonsterPtr shown, int boardColumn) {
+    WallMonsterRenderer::SetData(std::move(shown), boardColumn);
+    const auto& kinds = Constants::Instance->WALL_SECRET_CARD_NAMES;
+    SpriteRenderer& icon = *FindPart("secret");
+    icon.sprite =
+        Assets::Get<Sprite>("wall_secret_icon_" + kinds.at(static_cast<std::size_t>(monster->specificState)));
+    icon.node.SetActive(monster->life > 1);
+}
+
+}  // namespace Vessa::Renderer
