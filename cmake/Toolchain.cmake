@@ -15,7 +15,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Structs of options are filled by naming only what differs from the defaults.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(VESSA_WARNINGS_AS_ERRORS)
-    add_compile_options(-Werror)
+    # Deprecations are left out: the stable sort of libstdc++ 12 trips over one of its own.
+    add_compile_options(-Werror -Wno-deprecated-declarations)
 endif()
 if(VESSA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -63,6 +63,8 @@ public:
     static std::filesystem::path UserDataDirectory(const std::string& program);
 
 private:
+    void Render();
+
     std::unique_ptr<Services> _services;
 };
 

@@ -28,8 +28,10 @@ public:
     std::function<bool(Vec2)> raycastFilter;
 
     virtual void Draw(Brush& brush) = 0;
+    /// The box around it in the node's own space.
+    virtual Rect LocalBounds() const { return node.LocalRect(); }
     /// Whether a point of the node's own space lies on the graphic.
-    virtual bool Contains(Vec2 local) const { return node.LocalRect().Contains(local); }
+    virtual bool Contains(Vec2 local) const { return LocalBounds().Contains(local); }
 };
 
 /// A picture at its own size, with its pivot on the node.
@@ -47,7 +49,7 @@ public:
     /// The box around it, in world units.
     Rect Bounds() const;
     void Draw(Brush& brush) override;
-    bool Contains(Vec2 local) const override;
+    Rect LocalBounds() const override;
 
 private:
     Rect Quad(float unitsPerPixel) const;
@@ -86,6 +88,7 @@ public:
     std::vector<Vec2> polygon;
 
     void Draw(Brush&) override {}
+    Rect LocalBounds() const override;
     bool Contains(Vec2 local) const override;
 };
 

@@ -150,6 +150,9 @@ private:
     Component& Adopt(std::unique_ptr<Component> component);
     Vec2 AnchorPoint() const;
     void RefreshActive();
+    void SpreadActive();
+    void WakeComponents();
+    void Unlink();
 
     template <class T>
     void Collect(std::vector<T*>& found, bool includeInactive) const {
@@ -167,7 +170,9 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<Graphic*> _graphics;
     const class Canvas* _canvas = nullptr;
+    bool _isScreen = false;  // The outermost canvas: it lies on the screen, wherever its parent is.
     bool _clips = false;
+    bool _held = false;  // Kept asleep while a template fills it.
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _doomed = false;
