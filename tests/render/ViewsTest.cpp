@@ -1,0 +1,125 @@
+#include "core/generation/FloorGeneration.h"
+#include "core/rules/Board.h"
+#include "render/BoardTest.h"
+#include "render/board/MonsterRendererContainer.h"
+#include "render/vessa/VessaRenderer.h"
+
+namespace Vessa::Testing {
+namespace {
+
+using WorldViews = BoardTest;
+
+TEST_F(WorldViews, EveryBoardEntryHasAViewOfItsOwnThatCanActInEveryRegion) {
+    GivenBoard({{"wall"}, {"wall"}});
+    Core::Floor& floor = EditFloor();
+    for (const char* wall : {"1", "2", "3", "4", "5", "6", "7", "8", "99"}) {
+        floor.wall = wall;
+        for (const std::string& name : Content().GetMonsterNames()) {
+            if (name == "tolvar2") continue;
+            SCOPED_TRACE(name + " by wall " + wall);
+            Column(0).erase(Column(0).begin());
+            Core::FloorGeneration::AddInCol(name, Game().level->columns, 0, 1, 0);
+            Game().StartOnFloor(Board().ReplaceMonsterRenderer(0, 0, At({0, 0}), true));
+
+            Renderer::MonsterRenderer& view = View({0, 0});
+            EXPECT_NE(view.node.name, "defaultMonster");
+            if (floor.wall != "1") continue;
+            view.animator->SetTrigger("Attack");
+            StepFor(2.5f);
+            EXPECT_FALSE(view.animator->IsBusy());
+        }
+        EXPECT_TRUE(Renderer::BoardRenderer::GetHiddenMonster1Material("HiddenMonster2_"));
+        EXPECT_FALSE(TakeError("Object not found"));
+    }
+}
+
+TEST_F(WorldViews, EveryFloorHasItsBackgroundAndEffect) {
+    for (const std::string& chapter : Content().chaptersByName.Names()) {
+        for (const Core::Floor& floor : Content().FindChapterByName(chapter)->floors) {
+            EXPECT_TRUE(Assets::Find<Sprite>(floor.background + "-0")) << floor.name;
+            EXPECT_TRUE(Assets::Find<Template>("FloorFx_" + floor.effect)) << floor.name;
+        }
+    }
+}
+
+TEST_F(WorldViews, SlotsComeIntoSightAsTheirLaneMovesUp) {
+    GivenBoard({{"coin_1", "wall", "wall", "skelet", "skelet", "archer"}, {"wall"}});
+    const Node& archer = Board().GetMonsterRendererContainer(0, 5)->node;
+    const SpriteRenderer& waiting = *View({0, 3}).node.Require("body").Get<SpriteRenderer>();
+    EXPECT_FALSE(archer.ActiveSelf());
+    EXPECT_NE(waiting.material, *Board().defaultMonsterMaterial);
+
+    Take(0);
+
+    EXPECT_TRUE(archer.ActiveSelf());
+    EXPECT_EQ(archer.scale, Vec2(1));
+    EXPECT_NEAR(archer.position.x, 4 * Renderer::BoardRenderer::CELL_POS.x, 0.001f);
+    EXPECT_EQ(waiting.material, *Board().defaultMonsterMaterial);
+}
+
+TEST_F(WorldViews, ArmourShowsFromTwoLivesAndAHelmFromThree) {
+    GivenBoard({{"skelet"}, {"wall"}});
+    const Renderer::MonsterRenderer& view = View({0, 0});
+    for (const auto& [life, armor] :
+         {std::pair{1, ""}, {2, "armor_life_2"}, {3, "armor_life_3"}, {40, "armor_life_10"}}) {
+        Core::MonsterUtil::SetLife(At({0, 0}), life);
+        EXPECT_EQ(view.armorRenderer->node.ActiveSelf() ? view.armorRenderer->sprite->address : "", armor);
+        EXPECT_EQ(view.helmRenderer->node.ActiveSelf(), life >= 3);
+    }
+}
+
+TEST_F(WorldViews, RemovingAMonsterThatHasLeftTheBoardDoesNothing) {
+    GivenBoard({{"skelet", "archer"}, {"wall"}});
+    Renderer::MonsterRenderer& view = View({0, 0});
+    Core::GameUtil::DisableMonster({0, 0}, false);
+
+    view.RemoveMonster();
+
+    EXPECT_EQ(ColumnNames(0), (Names{"", "archer"}));
+}
+
+TEST_F(WorldViews, ALevelUpPlaysToItsEndFromAnyPoseAndThroughHits) {
+    Animator& vessa = *Views().vessaRenderer->animator;
+    int finished = 0;
+    vessa.On("OnLevelUpSkillAnimFinished", [&finished] { ++finished; });
+    for (const char* pose :
+         {"Draw", "Survive", "Petrified", "Dead", "Start", "TolvarReduce", "Play", "Hit1"}) {
+        finished = 0;
+        vessa.Rebind();
+        vessa.SetBool(pose, true);
+        Step(3);
+        vessa.SetTrigger("LevelUpSkill");
+        for (const char* blow : {"Hit0", "Heal", "GameOverHealth"}) {
+            Step(3);
+            vessa.SetTrigger(blow);
+        }
+        StepFor(2);
+        EXPECT_EQ(finished, 1) << pose;
+    }
+}
+
+TEST_F(WorldViews, TheShieldShowsItsStrength) {
+    const SpriteRenderer& shield = *Views().vessaRenderer->node.Require("shield").Get<SpriteRenderer>();
+    for (const auto& [life, maxLife, picture] :
+         {std::array{-1, -1, 4}, {0, 30, 0}, {5, 30, 1}, {15, 30, 2}, {20, 30, 4}, {20, 50, 3}}) {
+        CurrentRun().shieldMaxLife = maxLife;
+        Views().vessaRenderer->UpdateShield(2, life, true);
+        EXPECT_EQ(shield.sprite->address, fmt::format("vessa_shield_{}", picture))
+            << life << " of " << maxLife;
+    }
+}
+
+TEST_F(WorldViews, AnHourglassWonWhileTheLastOneShrinksStays) {
+    Views().vessaRenderer->UpdateHourglass(1, false);
+    Views().vessaRenderer->UpdateHourglass(0, true);
+    StepFor(0.5f);
+    Views().vessaRenderer->UpdateHourglass(1, true);
+    StepFor(2);
+
+    const Node& hourglass = Views().vessaRenderer->node.Require("hourglass");
+    EXPECT_TRUE(hourglass.ActiveSelf());
+    EXPECT_EQ(hourglass.scale, Vec2(1));
+}
+
+}  // namespace
+}  // namespace Vessa::Testing
