@@ -1,6 +1,7 @@
 #include "flow/CinematicController.h"
 
 #include "audio/AudioController.h"
+#include "audio/Mixing.h"
 #include "core/rules/GameUtil.h"
 #include "engine/assets/Xml.h"
 #include "flow/Game.h"
@@ -44,7 +45,7 @@ Cinematic::Context ExpectedContext(std::string_view name) {
 }  // namespace
 
 CinematicController::CinematicController()
-    : screen(BuildScreen(*this)), _voice(node.Add<AudioPlayer>(std::string(Audio::VOICE_GROUP))) {
+    : screen(BuildScreen(*this)), _voice(node.Add<AudioPlayer>(std::string(Audio::Mixing::VOICE_GROUP))) {
     Cinematic::RegisterAll();
     for (const pugi::xml_node& memory : Xml::Root("scenes/cinematics.xml").children("memory")) {
         _specialVoiceOvers.emplace_back(memory.attribute("voice").as_string());
@@ -213,12 +214,8 @@ void CinematicController::HandOver(Cinematic::Context context) {
             views.SetInteractionPermitted(false, true);
             game.levelController->OnCinematicEnd();
             break;
-        case Cinematic::Context::gameEnd:
-            game.GameCompleted();
-            break;
-        case Cinematic::Context::souvenir:
-            ReturnFromMemory();
-            break;
+        case Cinematic::Context::gameEnd: game.GameCompleted(); break;
+        case Cinematic::Context::souvenir: ReturnFromMemory(); break;
         case Cinematic::Context::credits:
             views.rewardsPanel->SetData(GameUtil::GetScore());
             views.rewardsPanel->node.SetActive(true);

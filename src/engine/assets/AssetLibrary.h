@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,6 +20,7 @@ public:
     AssetLibrary(std::vector<std::filesystem::path> folders, int maxLoadFrames);
 
     StringMap<Sprite> sprites;
+    std::deque<Sprite> decodedSprites;
     StringMap<Material> materials;
     StringMap<Template> templates;
     StringMap<std::function<void(Node&, const pugi::xml_node&)>> templateElements;

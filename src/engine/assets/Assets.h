@@ -54,6 +54,9 @@ Task<const T*> Load(std::string address) {
     co_return asset;
 }
 
+/// A sprite of a PNG or JPEG from outside the game, at its own size; none when the bytes are no picture.
+const Sprite* DecodeSprite(std::string bytes, Vec2 pivot = Anchor::center);
+
 /// The clip baked to audio/NAME.ogg; none for an unknown name.
 AudioClip* FindClip(std::string_view name);
 std::vector<std::string> SpriteAddresses();

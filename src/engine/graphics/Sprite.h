@@ -15,6 +15,9 @@ struct Sprite {
     /// The borders that keep their size when an `Image` stretches it.
     float left = 0, top = 0, right = 0, bottom = 0;
 
+    /// The picture itself, for one that has no file.
+    std::string encoded;
+
     bool IsSliced() const { return left + top + right + bottom > 0; }
 };
 

@@ -14,7 +14,8 @@ using Kind = TextureKey::Kind;
 constexpr std::int64_t BUDGET_BYTES = std::int64_t{80} << 20;
 
 Pixels Prepare(TextureKey key) {
-    Pixels pixels = Pixels::FromFile(key.sprite->file);
+    Pixels pixels = key.sprite->file.empty() ? Pixels::FromBytes(key.sprite->encoded)
+                                             : Pixels::FromFile(key.sprite->file);
     if (pixels.data.empty()) Log::Error("The picture {} cannot be read", key.sprite->file);
     pixels.Premultiply();
     for (int i = 0; i < key.halvings; ++i) pixels.Halve();

@@ -123,9 +123,7 @@ void DeckPopupContent::OpenExtraChest() {
     closeButton.OnNavigationItemPressed(true);
     infoPanel.SetEnabled(false);
     getButton.node.SetActive(false);
-    CountRewardedVideo();
-    Preferences::SetInt(EXTRA_CHEST_TAKEN, 1);
-    Preferences::Save();
+    RecordRewardedVideo(EXTRA_CHEST_TAKEN);
     Core::GameUtil::OpenChest(Core::ChestType::regular, EXTRA_CHEST_LIFE, {.refresh = false});
 }
 

@@ -138,7 +138,7 @@ void OpenChestPopupContent::UpdateActionInfoText() {
 
 void OpenChestPopupContent::RefreshCard() {
     VideoAdManager::instance->ShowRewardVideoRefresh(Frame().WhileStillOpen([this] {
-        CountRewardedVideo();
+        RecordRewardedVideo();
         refreshButton.node.SetActive(false);
         OfferPacks();
     }));

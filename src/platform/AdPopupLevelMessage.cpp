@@ -1,0 +1,35 @@
+#include "platform/AdPopupLevelMessage.h"
+
+#include "flow/LevelController.h"
+#include "localization/LocalizationManager.h"
+#include "platform/Dialog.h"
+
+namespace Vessa {
+
+void AdPopupLevelMessage::OnEnable() {
+    text.text = Localization::Translate("level_pass_onesAd_tip", currentFloor, currentMode, nextFloor);
+}
+
+void BuildFloorSkipOffer(Node& scene, Core::LevelController& floors) {
+    Node& popup = UI::AddCanvas(scene, "floorSkip", UI::Theme::Order::POPUPS + 5).Hidden();
+    Node& window = AddDialog(popup, "Ad_skip_title", {640, 340});
+    Text& message = UI::AddText(window, "message", {.box = {520, 130}, .size = 22});
+    message.node.At(0, 26).Add<AdPopupLevelMessage>(message);
+
+    AddRefusal(window, "Ad_skip_stay", [&popup, &floors] {
+        popup.SetActive(false);
+        floors.SpecialFloorAdCancel();
+    });
+    AddAcceptance(
+        window, "Ad_skip_watch",
+        [&popup, &floors] {
+            popup.SetActive(false);
+            floors.SpecialFloorAdEnter();
+        },
+        "ui_video");
+
+    floors.adPopup = &popup;
+    floors.levelMessage = &message.node;
+}
+
+}  // namespace Vessa

@@ -1,0 +1,52 @@
+#include "platform/AdRevivePanel.h"
+
+#include "platform/Dialog.h"
+#include "platform/VideoAdManager.h"
+
+namespace Vessa {
+
+using Core::GameOverCause;
+
+AdRevivePanel::AdRevivePanel() : _window(AddDialog(node, "Ad_revive_title", {640, 400})) {
+    UI::AddIcon(_window, "vessa_portrait", 130).node.At(-200, 30);
+    reviveText = &UI::AddLabel(_window, "", {.box = {370, 150}, .size = 22, .alignment = Anchor::left});
+    reviveText->node.At(75, 30);
+    cancelButton = &AddRefusal(_window, "Ad_revive_give_up", [this] { Cancel(); });
+    reviveButton = &AddAcceptance(_window, "Ad_revive_watch", [this] { Revive(); }, "ui_video");
+}
+
+void AdRevivePanel::SetData(GameOverCause cause, Action adAction, Action cancelAction) {
+    _adAction = std::move(adAction);
+    _cancelAction = std::move(cancelAction);
+    SetGameOverText(cause);
+    node.SetActive(true);
+    Tweens::Scale(_window, 1, 0.25f).From(0.85f).Eased(Ease::outBack);
+}
+
+void AdRevivePanel::SetGameOverText(GameOverCause cause) {
+    const char* ending = cause == GameOverCause::health ? "dead" : cause == GameOverCause::time ? "time" : "";
+    UI::SetLabelKey(*reviveText, std::string("Ad_revive_") + ending);
+}
+
+void AdRevivePanel::Revive() {
+    VideoAdManager::instance->ShowRewardVideoRevive(
+        [self = Handle(this), offer = _offer] {
+            if (!self || self->_offer != offer) return;
+            RecordRewardedVideo(KEY_REVIVED);
+            self->Answer(self->_adAction);
+        },
+        {});
+}
+
+void AdRevivePanel::Cancel() {
+    Answer(_cancelAction);
+}
+
+void AdRevivePanel::Answer(Action action) {
+    if (!node.ActiveSelf()) return;
+    // Hidden first: what follows may well open the next offer.
+    node.SetActive(false);
+    if (action) action();
+}
+
+}  // namespace Vessa

@@ -1,0 +1,45 @@
+#include "platform/ads/ZELTAdProvider.h"
+
+#include "engine/scene/Node.h"
+
+namespace Vessa {
+
+// The slots are known from the start: a request before `Init` must not pass for one of an unknown slot.
+ZELTAdProvider::ZELTAdProvider()
+    : _zelt(node.Add<ZELTInit>()), _config(StorePlatform::Instance->settings.config) {}
+
+void ZELTAdProvider::Init(const ZeltConfig& config) {
+    _config = config;
+    _zelt.InitSDK(_config.Ads.AdID, [this] { OnInitilized(); });
+}
+
+void ZELTAdProvider::OnInitilized() {
+    const ZeltConfig::AdsConfig& ads = _config.Ads;
+    for (const std::string& slot : {ads.RewardedReviveId, ads.RewardedRefreshId, ads.RewardedLevelId,
+                                    ads.RewardedGetId, ads.RewardedUnlockId}) {
+        _zelt.PreloadRewardedAd(slot);
+    }
+}
+
+void ZELTAdProvider::ShowRewardVideoRevive(Action onSucceseComplete, Action onFailComplete) {
+    _zelt.showRewardVideo(_config.Ads.RewardedReviveId, std::move(onSucceseComplete),
+                          std::move(onFailComplete));
+}
+
+void ZELTAdProvider::ShowRewardVideoRefresh(Action onComplete) {
+    _zelt.showRewardVideo(_config.Ads.RewardedRefreshId, std::move(onComplete));
+}
+
+void ZELTAdProvider::ShowRewardVideoLevel(Action onComplete) {
+    _zelt.showRewardVideo(_config.Ads.RewardedLevelId, std::move(onComplete));
+}
+
+void ZELTAdProvider::ShowRewardVideoGet(Action onComplete) {
+    _zelt.showRewardVideo(_config.Ads.RewardedGetId, std::move(onComplete));
+}
+
+void ZELTAdProvider::ShowRewardVideoUnlock(Action onComplete) {
+    _zelt.showRewardVideo(_config.Ads.RewardedUnlockId, std::move(onComplete));
+}
+
+}  // namespace Vessa

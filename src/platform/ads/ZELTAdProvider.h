@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ads/IVideoAdProvider.h"
+#include "platform/ads/ZELTInit.h"
+
+namespace Vessa {
+
+/// Shows each purpose's video from its slot of the store's advertising service.
+class ZELTAdProvider : public Component, public IVideoAdProvider {
+public:
+    ZELTAdProvider();
+
+    void Init(const ZeltConfig& config) override;
+    void ShowRewardVideoRevive(Action onSucceseComplete, Action onFailComplete) override;
+    void ShowRewardVideoRefresh(Action onComplete) override;
+    void ShowRewardVideoLevel(Action onComplete) override;
+    void ShowRewardVideoGet(Action onComplete) override;
+    void ShowRewardVideoUnlock(Action onComplete) override;
+
+private:
+    void OnInitilized();
+
+    ZELTInit& _zelt;
+    ZeltConfig _config;
+};
+
+}  // namespace Vessa
