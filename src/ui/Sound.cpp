@@ -6,7 +6,7 @@ namespace Vessa::UI {
 
 void PlaySound(std::string_view name) {
     const Core::Game* game = Core::Game::Instance;
-    if (game && game->audioController) game->audioController->PlaySFX(std::string(name));
+    if (game && game->audioController) game->audioController->PlaySFX(name);
 }
 
 }  // namespace Vessa::UI
