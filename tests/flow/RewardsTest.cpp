@@ -13,15 +13,15 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
-std::string NameOf(const Core::RewardPtr& reward) {
+std::string RewardName(const Core::RewardPtr& reward) {
     Core::IReward::Record record;
     reward->FillData(record);
     return record.name;
 }
 
-Names NamesOf(const RewardUtil::RewardList& rewards) {
+Names RewardNames(const RewardUtil::RewardList& rewards) {
     Names names;
-    for (const Core::RewardPtr& reward : rewards) names.push_back(NameOf(reward));
+    for (const Core::RewardPtr& reward : rewards) names.push_back(RewardName(reward));
     return names;
 }
 
@@ -82,16 +82,16 @@ TEST_F(Medals, ANewProfileMeetsCompanionsPowersAndSignsInAFixedOrder) {
         catalogue.rewards.push_back(classic);
     }
 
-    EXPECT_THAT(NamesOf(RewardUtil::GetBasicRewardList()),
+    EXPECT_THAT(RewardNames(RewardUtil::GetBasicRewardList()),
                 ElementsAre("c0", "c1", "c2", "f", "p0", "c0", "c1", "c2", "p1", "c0", "c1", "c2", "s0", "c0", "c1"));
-    EXPECT_THAT(NamesOf(RewardUtil::GetRewardList(0).selectedRewardList), ElementsAre("c0", "c1"));
-    EXPECT_THAT(NamesOf(RewardUtil::GetRewardList(60).selectedRewardList), ElementsAre("c2", "f", "p0", "c0"));
+    EXPECT_THAT(RewardNames(RewardUtil::GetRewardList(0).selectedRewardList), ElementsAre("c0", "c1"));
+    EXPECT_THAT(RewardNames(RewardUtil::GetRewardList(60).selectedRewardList), ElementsAre("c2", "f", "p0", "c0"));
 
     // Afterwards they are drawn, and a slot whose pool has run dry is left out.
     GivenBasicRewardsAreTaken();
     catalogue.rewards.pop_back();
     catalogue.signsByName = {};
-    EXPECT_THAT(NamesOf(RewardUtil::GetRewardList(60).selectedRewardList), UnorderedElementsAreArray({"c0", "c1"}));
+    EXPECT_THAT(RewardNames(RewardUtil::GetRewardList(60).selectedRewardList), UnorderedElementsAreArray({"c0", "c1"}));
 }
 
 TEST_F(Medals, ALostRunEndsInMedalsThatTheNextRunStartsWith) {
@@ -112,7 +112,7 @@ TEST_F(Medals, ALostRunEndsInMedalsThatTheNextRunStartsWith) {
     EXPECT_FALSE(Rewards().okButton.ActiveSelf());
     RevealRewards();
     Click(Rewards().okButton);
-    EXPECT_THAT(NamesOf(Profile().rewards), ElementsAre(NameOf(Content().rewards[0]), NameOf(Content().rewards[1])));
+    EXPECT_THAT(RewardNames(Profile().rewards), ElementsAre(RewardName(Content().rewards[0]), RewardName(Content().rewards[1])));
 
     const auto& cards = *Content().FindRewardByName("sword");
     Profile().rewards.clear();
@@ -123,7 +123,7 @@ TEST_F(Medals, ALostRunEndsInMedalsThatTheNextRunStartsWith) {
     EXPECT_EQ(CurrentRun().coins, Content().FindRewardByName("coins")->number);
     EXPECT_EQ(CurrentRun().xp, Content().FindRewardByName("stars")->number);
     EXPECT_EQ(CurrentRun().rerolls, Content().FindRewardByName("rerolls")->number);
-    EXPECT_THAT(CurrentRun().activePowers, ElementsAre(NameOf(Profile().rewards.back())));
+    EXPECT_THAT(CurrentRun().activePowers, ElementsAre(RewardName(Profile().rewards.back())));
 }
 
 TEST_F(Medals, CompanionsAndSignsAreKeptForGood) {
@@ -136,7 +136,7 @@ TEST_F(Medals, CompanionsAndSignsAreKeptForGood) {
         EXPECT_EQ(item->rerollObject.ActiveSelf(), dynamic_cast<const UI::CardRewardItem*>(item) != nullptr);
     }
     Click(Rewards().okButton);
-    EXPECT_THAT(Profile().unlockedFriends, Contains(NameOf(basic[3])));
+    EXPECT_THAT(Profile().unlockedFriends, Contains(RewardName(basic[3])));
 
     const auto isSign = [](const auto& reward) { return dynamic_cast<const Core::SignReward*>(reward.get()) != nullptr; };
     const auto sign = std::ranges::find_if(basic, isSign);
@@ -146,7 +146,7 @@ TEST_F(Medals, CompanionsAndSignsAreKeptForGood) {
     RevealRewards();
     EXPECT_FALSE(Rewards().Items().front()->rerollObject.ActiveSelf()) << "there is nothing to draw for it";
     Click(Rewards().okButton);
-    EXPECT_EQ(Profile().SignName(), NameOf(*sign));
+    EXPECT_EQ(Profile().SignName(), RewardName(*sign));
 }
 
 TEST_F(Medals, DoubleClicksNeitherTurnAMedalBackNorSpendTwice) {

@@ -26,7 +26,7 @@ void BuildTutorial(Renderer::LevelRenderer& views) {
                                   [&tutorial] { tutorial.StartTutorial(); },
                                   {.style = ButtonStyle::secondary, .size = {250, 52}, .icon = "ui_help"});
     SimpleManualNavigationItem::AddTo(howToPlay);
-    tutorial.howToPlayObject = &howToPlay.node.Anchored(Anchor::top).At(0, -Theme::Space::SCREEN_MARGIN).Hidden();
+    tutorial.howToPlayObject = &howToPlay.node.Anchored(Anchor::topRight).At(-Theme::Space::SCREEN_MARGIN, -66).Hidden();
 }
 
 }  // namespace

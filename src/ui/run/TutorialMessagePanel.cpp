@@ -29,7 +29,7 @@ TutorialMessagePanel::TutorialMessagePanel()
       skip(node.AddChild("skip").Hidden().Add<SkipTutorial>()) {
     background.Anchored(Anchor::top).At(0, -Theme::Space::SMALL);
     confirmButton.Anchored(Anchor::bottom).At(0, -42);
-    skip.node.Anchored(Anchor::topRight).At(-Theme::Space::SCREEN_MARGIN, -Theme::Space::SCREEN_MARGIN);
+    skip.node.Anchored(Anchor::topLeft).At(Theme::Space::SCREEN_MARGIN, -Theme::Space::SCREEN_MARGIN);
 }
 
 void TutorialMessagePanel::Show(const TutorialMessage& message) {
