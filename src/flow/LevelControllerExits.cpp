@@ -1,4 +1,5 @@
-// The ways out of a floor: the stairs, the end of the chapter, the skip for a video and the developer's jumps.
+// The ways out of a floor: the stairs, the end of the chapter, the skip for a video and the developer's
+// jumps.
 
 #include <algorithm>
 
@@ -110,8 +111,8 @@ void LevelController::EndChapter() {
     views.SetFloorFxEnabled(false);
 
     if (game.profile->gameMode == GameMode::Normal) {
-        if (game.run->chapter->name == "tolvar") Preferences::SetInt("path_of_the_ferryman", 1);
-        if (game.run->chapter->name == "descent") Preferences::SetInt("challenge_of_chronos", 1);
+        if (game.run->chapter->name == "tolvar") Preferences::SetInt(KEY_FERRYMAN, 1);
+        if (game.run->chapter->name == "descent") Preferences::SetInt(KEY_CHRONOS, 1);
     }
     game.cinematicController->PlayCinematic(CinematicName::CHAPTER_END);
 }

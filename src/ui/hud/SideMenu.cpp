@@ -45,11 +45,11 @@ Action OpensPopup(std::string name) {
 }  // namespace
 
 void FillSideMenu(PlusButton& menu) {
-    menu.AddEntry("Menu_map", "ui_map", [] { Game::Instance->levelController->OpenMap(false); }, OnRegularTrack);
     menu.AddEntry("Menu_friends", "ui_profile", OpensPopup("friends"),
                   [] { return !Game::Instance->profile->ActiveFriends().empty(); });
     menu.AddEntry("Menu_challenges", "ui_laurel", OpensPopup("challenges"));
-    menu.AddEntry("Menu_statistics", "ui_statistics", [] { LevelRenderer::Instance->statsScreen->SetActive(true); });
+    menu.AddEntry("Menu_statistics", "ui_statistics",
+                  [] { LevelRenderer::Instance->statsScreen->SetActive(true); });
     menu.AddEntry("Menu_settings", "ui_settings", OpensPopup("settings"));
     menu.AddEntry("Menu_skipFloor", "ui_video", OfferToSkipFloor, CanSkipFloor);
     menu.AddEntry("Menu_resign", "ui_flag", OpensPopup("resign"));

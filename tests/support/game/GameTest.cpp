@@ -63,7 +63,9 @@ void GameTest::Launch(const LaunchSetup& setup) {
     const char* language = Localization::LocalizationManager::LANGUAGE_PREFERENCE;
     if (!Preferences::HasKey(language)) Preferences::SetString(language, "En");
     // The consent that a first launch asks for.
-    if (!Preferences::HasKey("Agree")) Preferences::SetInt("Agree", 1);
+    for (const char* key : {"Agree", "First"}) {
+        if (!Preferences::HasKey(key)) Preferences::SetInt(key, 1);
+    }
 
     App::Start({.debug = setup.debug, .pictureTime = 0});
     const auto launched = [] {
@@ -172,13 +174,15 @@ void GameTest::Select(const std::string& card) {
     const std::vector<Core::CardPtr>& hand = CurrentRun().CurrentHand();
     const int index = Utility::IndexOf(HandNames(), card);
     if (index < 0) throw std::invalid_argument("the hand holds no " + card);
-    const UI::CardRenderer* view = Views().handRenderer->FindCardRenderer(hand[static_cast<std::size_t>(index)]);
+    const UI::CardRenderer* view =
+        Views().handRenderer->FindCardRenderer(hand[static_cast<std::size_t>(index)]);
     if (!view) throw std::runtime_error(card + " has no view");
     if (!view->IsSelected()) Click(view->node);
 }
 
 void GameTest::ClickCell(Vector2I cell) {
-    const Renderer::BoardCell* view = Views().boardRenderer->GetCellAt(cell.x, cell.y, *CurrentRun().CurrentFloor());
+    const Renderer::BoardCell* view =
+        Views().boardRenderer->GetCellAt(cell.x, cell.y, *CurrentRun().CurrentFloor());
     if (!view) throw std::invalid_argument("there is no cell " + cell.ToString());
     Click(view->node);
 }
