@@ -8,6 +8,7 @@
 #include "core/rules/Floors.h"
 #include "flow/CinematicController.h"
 #include "flow/Game.h"
+#include "flow/RunLifecycle.h"
 #include "flow/LevelController.h"
 #include "localization/LocalizationManager.h"
 #include "platform/AdPopupLevelMessage.h"
@@ -110,10 +111,7 @@ void LevelController::EndChapter() {
     views.uiManager->SetTopUIOpen(false, false);
     views.SetFloorFxEnabled(false);
 
-    if (game.profile->gameMode == GameMode::Normal) {
-        if (game.run->chapter->name == "tolvar") Preferences::SetInt(KEY_FERRYMAN, 1);
-        if (game.run->chapter->name == "descent") Preferences::SetInt(KEY_CHRONOS, 1);
-    }
+    GameUtil::UnlockNextRunType();
     game.cinematicController->PlayCinematic(CinematicName::CHAPTER_END);
 }
 

@@ -9,6 +9,7 @@
 #include "flow/GlobalControl.h"
 #include "flow/LevelController.h"
 #include "flow/TutorialController.h"
+#include "platform/VideoAdManager.h"
 #include "render/LevelRenderer.h"
 #include "save/SaveManager.h"
 #include "turn/TurnController.h"
@@ -120,6 +121,13 @@ void CheckDemo() {
     if (edition.demoVersion && Game::Instance->run->currentFloorIndex >= edition.demoMaxFloorIndex) {
         LevelRenderer::Instance->popupRenderer->demoEndPopupContent->Open();
     }
+}
+
+void UnlockNextRunType() {
+    const Game& game = *Game::Instance;
+    if (game.profile->gameMode != GameMode::Normal) return;
+    if (game.run->chapter->name == "tolvar") Preferences::SetInt(KEY_FERRYMAN, 1);
+    if (game.run->chapter->name == "descent") Preferences::SetInt(KEY_CHRONOS, 1);
 }
 
 void UnlockNightmareMode() {

@@ -21,6 +21,8 @@ void LaunchCredits();
 /// In the demo edition, ends a run that has reached the last floor on offer.
 void CheckDemo();
 
+/// Winning a chapter in `Normal` mode opens the run type that follows it.
+void UnlockNextRunType();
 void UnlockNightmareMode();
 bool IsNightmareModeLocked();
 

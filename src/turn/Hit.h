@@ -36,7 +36,9 @@ struct Hit {
     bool breakShield = false;
 };
 
-/// More than any monster's life.
+/// Fatal to anything that is meant to be killed.
+inline constexpr int CRUSHING_DAMAGE = 999;
+/// For what has to go whatever its life.
 inline constexpr int OBLITERATING_DAMAGE = 9999;
 
 }  // namespace Vessa::Core

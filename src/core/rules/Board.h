@@ -26,6 +26,11 @@ bool AreMonsterCoords(Vector2I coords, bool allowBoardOnly);
 
 /// Null for an empty cell and for one that does not exist.
 MonsterPtr MonsterAt(Vector2I coords);
+/// `NO_CELL` for a monster that has died or been replaced.
+Vector2I CellOf(const MonsterPtr& monster);
+inline bool IsOnBoard(const MonsterPtr& monster) {
+    return CellOf(monster) != NO_CELL;
+}
 /// The monsters in the rows below `maxJ`, column by column and from the front back.
 std::vector<MonsterPtr> AllMonsters(int maxJ = Level::ALL_ROWS);
 std::vector<MonsterPtr> FindMonsters(const std::vector<std::string>& names, const std::vector<int>& rows);
@@ -34,6 +39,8 @@ std::vector<MonsterPtr> FindMonsters(const std::vector<std::string>& names, cons
 void DisableMonster(Vector2I coords, bool rendererToo);
 void SwitchPositions(int col, int index1, int index2);
 
+/// Neither stunned nor petrified.
+bool IsAlert(const Monster& monster);
 bool IsProtectingMonster(const Monster& monster);
 bool HasProtectingNeighbour(Vector2I coords);
 bool IsAddStealMonster(const Monster& monster);

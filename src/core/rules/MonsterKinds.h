@@ -5,8 +5,12 @@
 /// The groups of monsters that the rules know by name.
 namespace Vessa::Core::GameUtil {
 
+inline constexpr int HYDRA_FULL_LIFE = 4;
+
 bool IsCurseMonster(const Monster& monster);
 bool IsHydra(const Monster& monster);
+/// One that spends its turn regrowing.
+bool IsWoundedHydra(const Monster& monster);
 bool IsFireMonster(const Monster& monster);
 /// The bombs that burning monsters leave, which scorch the cells behind them.
 bool IsFireBomb(const Monster& monster);

@@ -5,6 +5,7 @@
 
 #include "content/Monster.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Template.h"
 #include "foundation/Vector2I.h"
 
 namespace Vessa::Renderer {
@@ -22,6 +23,8 @@ Animator* GetAnimator(const MonsterPtr& monster);
 void SetTrigger(const MonsterPtr& monster, std::string_view trigger);
 /// Shows or ends the crouch that announces a jump.
 void SetBeforeJump(const MonsterPtr& monster, bool beforeJump);
+/// Shows a one-shot cloud on the monster.
+void AddPuff(const MonsterPtr& monster, const Template* puff);
 
 /// Only demons can be stunned. True when the sound was played.
 bool SetStunned(const MonsterPtr& monster, int duration, bool playSFX);
