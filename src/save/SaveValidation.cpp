@@ -62,8 +62,11 @@ int LastState(const Monster& monster) {
 }
 
 void RequirePlayable(const Monster& monster) {
+    // What cannot be destroyed is defined with more life than any creature may have.
+    const Monster* definition = DataManager::Instance->database.monstersByName.Find(monster.name);
+    const int mostLife = std::max(MAX_MONSTER_NUMBER, definition ? definition->life : 0);
     const bool playable = Within(monster.specificState, 0, LastState(monster)) &&
-                          Within(monster.life, -MAX_MONSTER_NUMBER, MAX_MONSTER_NUMBER) &&
+                          Within(monster.life, -MAX_MONSTER_NUMBER, mostLife) &&
                           Within(monster.damageMultiplier, 0, MAX_MONSTER_NUMBER) && monster.stunned >= 0;
     if (!playable) throw SaveError("a \"" + monster.name + "\" is in an impossible state");
 }
