@@ -9,6 +9,13 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define VESSA_CHECKS_LEAKS
+#endif
+#endif
+
 namespace Vessa::Engine {
 namespace {
 
@@ -50,6 +57,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }  // namespace
 
 Display::Display(const std::string& title, int width, int height, bool visible) : _visible(visible) {
+#ifdef VESSA_CHECKS_LEAKS
+    // The graphics driver never frees what it allocates when it is loaded.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
     if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (!visible) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
