@@ -51,7 +51,10 @@ void TidyBoard() {
 
 /// Takes the object off the board, with an effect where it stood.
 void Remove(const MonsterPtr& monster, Vector2I coords, std::string_view effect) {
-    if (const MonsterRenderer* view = MonsterUtil::GetRenderer(monster)) view->LeaveBehind(effect);
+    if (MonsterRenderer* view = MonsterUtil::GetRenderer(monster)) {
+        view->taken = true;
+        view->LeaveBehind(effect);
+    }
     GameUtil::DisableMonster(coords, true);
 }
 

@@ -35,9 +35,6 @@ constexpr float GRID_RIGHT_LIMIT = 5.7f;
 /// Tolvar bulges out behind the last row, and can be clicked there too.
 constexpr float TOLVAR_ROWS_DEEP = 2.5f;
 
-/// Long enough for any death to play out in a view that has been replaced.
-constexpr float REPLACED_VIEW_LIFETIME = 0.25f;
-
 Vec2 RowPosition(int j) {
     return BoardRenderer::CELL_POS * static_cast<float>(j);
 }
@@ -167,8 +164,10 @@ Task<MonsterRenderer*> BoardRenderer::ReplaceMonsterRenderer(int i, int j, Monst
         if (destroyPreviousRenderer) {
             previous->LeaveBehind("puff_change");
             previous->node.Hidden().Destroy();
-        } else {
-            previous->CallAfter(REPLACED_VIEW_LIFETIME, [previous] { previous->DestroyMonsterRenderer(); });
+        } else if (!slot->node.Find("death_cloud") && !slot->node.Find("death_stun")) {
+            // No cloud is going to take the dead monster away.
+            previous->Vanish();
+            previous->DestroyMonsterRenderer();
         }
     }
     MonsterRenderer& view = CreateView(*slot, monster, {i, j});
@@ -235,7 +234,7 @@ void BoardRenderer::DisableMonster(MonsterRendererContainer& container) {
 }
 
 void BoardRenderer::DisableMonster(MonsterRenderer& renderer) {
-    renderer.node.SetActive(false);
+    renderer.Vanish();
 }
 
 void BoardRenderer::PunchMonster(Vector2I coords) {

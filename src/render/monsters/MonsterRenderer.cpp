@@ -90,8 +90,7 @@ void MonsterRenderer::SetData(MonsterPtr shown, int boardColumn) {
         SyncAnimator();
     } else if (monster->life <= 0) {
         // A broken object is gone at once, though its slot waits for the pieces to land.
-        LeaveBehind("death_shatter");
-        node.alpha = 0;
+        Vanish();
     }
 }
 
@@ -220,13 +219,17 @@ void MonsterRenderer::LeaveBehind(std::string_view effect) const {
     copy.order = body->order;
 }
 
+void MonsterRenderer::Vanish() {
+    const bool hadItsOwnEffect =
+        taken || monster->family == Monster::Family::bomb || monster->family == Monster::Family::tear;
+    if (!hadItsOwnEffect) LeaveBehind("death_shatter");
+    node.SetActive(false);
+}
+
 void MonsterRenderer::RemoveMonster() {
     if (!OnAFloor()) return;
     const Vector2I cell = Game::Instance->level->FindMonsterPosition(monster);
-    if (cell == NO_CELL) return;
-    const bool leftByItself = taken || monster->family == Monster::Family::bomb;
-    if (!leftByItself) LeaveBehind("death_shatter");
-    GameUtil::DisableMonster(cell, true);
+    if (cell != NO_CELL) GameUtil::DisableMonster(cell, true);
 }
 
 void MonsterRenderer::RemoveMonsterAndManageBoard() {

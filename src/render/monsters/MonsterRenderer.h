@@ -33,6 +33,8 @@ public:
     void Walk();
     /// Leaves an effect that outlasts the slot; a node "ghost" in it gets the body's picture.
     void LeaveBehind(std::string_view effect) const;
+    /// Hides the view, which shatters unless it has been taken or has burst.
+    void Vanish();
 
     // Animation events.
     /// Empties the monster's cell and hides the view; nothing for a monster that has left the board.
@@ -45,7 +47,7 @@ public:
 
     Core::MonsterPtr monster;
     int column = 0;
-    /// Set once a click has taken an object that stays in its cell while its pickup plays.
+    /// Set once a click has taken it; some objects stay in their cell while their pickup plays.
     bool taken = false;
 
     Animator* animator;
