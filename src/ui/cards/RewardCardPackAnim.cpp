@@ -6,8 +6,8 @@
 namespace Vessa::UI {
 namespace {
 
-constexpr Vec2 START_OFFSET{0, 60};
-constexpr Vec2 FAN_OFFSET{20, 160};
+constexpr Vec2 START_OFFSET{0, 80};
+constexpr Vec2 FAN_OFFSET{50, 250};
 constexpr float SPACE_BETWEEN_CARDS = 46;
 constexpr float DELAY_BETWEEN_CARD_SPAWNS = 0.1f;
 constexpr float SPAWN_DURATION = 0.25f;

@@ -14,7 +14,8 @@ constexpr float TEXT_SCALE = 0.55f;
 
 Text& AddLine(Node& plate, std::string name, float size, Color color) {
     const float width = (plate.size.x - 2 * PADDING.x) / TEXT_SCALE;
-    Text& line = AddText(plate, std::move(name), {.box = {width, 0}, .size = size / TEXT_SCALE, .color = color});
+    Text& line =
+        AddText(plate, std::move(name), {.box = {width, 0}, .size = size / TEXT_SCALE, .color = color});
     line.node.Anchored(Anchor::top).Scaled(TEXT_SCALE);
     return line;
 }
@@ -67,7 +68,10 @@ void InfoPanel::FitPlate() {
         line->node.position.y = -depth;
         depth += line->node.size.y * TEXT_SCALE + LINE_GAP;
     }
-    plate.size.y = depth - LINE_GAP + PADDING.y;
+    const float needed = depth - LINE_GAP + PADDING.y;
+    plate.size.y = std::max(needed, minHeight);
+    for (const Text* line : {&textLine1, &textLine2, &textLine3})
+        line->node.position.y -= (plate.size.y - needed) / 2;
 }
 
 }  // namespace Vessa::UI

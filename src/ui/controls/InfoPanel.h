@@ -29,6 +29,8 @@ public:
     Text& textLine1;
     Text& textLine2;
     Text& textLine3;
+    /// A plate taller than its lines centres them.
+    float minHeight = 0;
 
 private:
     void FitPlate();

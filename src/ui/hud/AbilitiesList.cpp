@@ -23,6 +23,7 @@ using Renderer::LevelRenderer;
 
 constexpr float CELL_SIZE = 72;
 constexpr Vec2 SPACING{6, 10};
+constexpr float PLATE_PADDING = 14;
 constexpr float TRANSITION_DURATION = 0.22f;
 constexpr float ITEM_DELAY = 0.015f;
 constexpr float CLOSED_SCALE = 0;
@@ -35,7 +36,15 @@ const NavigationRow& MenuButtons() {
 }  // namespace
 
 AbilitiesList::AbilitiesList()
-    : _grid(node.Add<GridLayout>(Vec2(CELL_SIZE), 0, LayoutStyle{.spacing = SPACING, .alignment = Anchor::topLeft})) {}
+    : _plate(AddPanel(node, "plate", Vec2(CELL_SIZE), PanelStyle::tooltip)
+                 .Anchored(Anchor::topLeft)
+                 .At(-PLATE_PADDING, PLATE_PADDING)),
+      _grid(node.AddChild("cells").Stretched().Add<GridLayout>(
+          Vec2(CELL_SIZE), 0, LayoutStyle{.spacing = SPACING, .alignment = Anchor::topLeft})) {
+    _plate.Get<Image>()->raycastTarget = true;
+    _plate.alpha = 0;
+    _plate.hittable = false;
+}
 
 void AbilitiesList::OnEnable() {
     LocalizationManager::Instance->onLanguageChanged.Add(*this, [this] { UpdateContent(); });
@@ -47,7 +56,9 @@ void AbilitiesList::OnDisable() {
 
 int AbilitiesList::LineLength() const {
     const float width = node.LocalRect().Size().x;
-    return static_cast<int>(std::floor((width - _grid.cellSize.x) / (_grid.cellSize.x + _grid.style.spacing.x))) + 1;
+    return static_cast<int>(
+               std::floor((width - _grid.cellSize.x) / (_grid.cellSize.x + _grid.style.spacing.x))) +
+           1;
 }
 
 float AbilitiesList::GetClosedY(int i, int lineLength) const {
@@ -56,7 +67,8 @@ float AbilitiesList::GetClosedY(int i, int lineLength) const {
 }
 
 void AbilitiesList::UpdateContent() {
-    node.DestroyChildren();
+    _grid.node.DestroyChildren();
+    _plate.SetActive(false);
     _items.clear();
     if (!Game::Instance->run) return;
     const Core::Run& run = *Game::Instance->run;
@@ -75,17 +87,26 @@ void AbilitiesList::UpdateContent() {
     }
     for (const std::string& name : run.ActivePowers()) {
         if (!database.FindPowerByName(name)) continue;
-        CreateCellAndItem(AssetBundleSystem::GetPowerPath(name), Translate("Item_" + name), run.Silenced() == 0);
+        CreateCellAndItem(AssetBundleSystem::GetPowerPath(name), Translate("Item_" + name),
+                          run.Silenced() == 0);
     }
     if (profile.sign) {
         CreateCellAndItem(AssetBundleSystem::GetMedalIconDayPath(profile.sign->name),
                           Core::GameUtil::GetSignDescriptionText(*profile.sign));
     }
-    for (ManualNavigationItem* button : MenuButtons()) button->rightItem = _items.empty() ? nullptr : _items.front();
+    for (ManualNavigationItem* button : MenuButtons())
+        button->rightItem = _items.empty() ? nullptr : _items.front();
+}
+
+void AbilitiesList::FitPlate() {
+    const int count = static_cast<int>(_items.size());
+    const int across = std::clamp(count, 1, std::max(LineLength(), 1));
+    const Vec2 cells(across, (count + across - 1) / across);
+    _plate.size = cells * (_grid.cellSize + SPACING) - SPACING + 2 * PLATE_PADDING;
 }
 
 Node& AbilitiesList::CreateCell() {
-    Node& cell = node.AddChild("cell").Sized(_grid.cellSize);
+    Node& cell = _grid.node.AddChild("cell").Sized(_grid.cellSize);
     const float closedY = GetClosedY(static_cast<int>(_items.size()), LineLength());
     return cell.AddChild("ability").At(0, closedY).Scaled(CLOSED_SCALE);
 }
@@ -112,6 +133,14 @@ void AbilitiesList::AddItem(AbstractAbility& item) {
 }
 
 void AbilitiesList::SetOpen(bool open) {
+    if (open) {
+        FitPlate();
+        _plate.SetActive(!_items.empty());
+    }
+    _plate.hittable = open;
+    Tweens::KillAll(_plate);
+    Tweens::Fade(_plate, open ? 1 : 0, TRANSITION_DURATION);
+
     const int lineLength = LineLength();
     int i = 0;
     for (const AbstractAbility* item : _items) {

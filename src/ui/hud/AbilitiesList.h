@@ -28,11 +28,14 @@ public:
     void OnDisable() override;
 
 private:
+    void FitPlate();
     Node& CreateCell();
     void AddItem(AbstractAbility& item);
     void CreateCellAndItem(std::string imagePath, std::string text, bool enabled = true);
     static void OnMouseOverSkillInfo(const AbstractAbility& ability);
 
+    /// Sets the cells off from the board behind them.
+    Node& _plate;
     GridLayout& _grid;
     std::vector<AbstractAbility*> _items;
 };

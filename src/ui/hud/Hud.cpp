@@ -2,7 +2,6 @@
 
 #include "content/Constants.h"
 #include "flow/RunLifecycle.h"
-#include "ui/hud/FloorCaption.h"
 #include "render/LevelRenderer.h"
 #include "render/hand/HandRenderer.h"
 #include "ui/Descriptions.h"
@@ -13,6 +12,7 @@
 #include "ui/hud/ChronosTimer.h"
 #include "ui/hud/DeckRenderer.h"
 #include "ui/hud/EndTurnbutton.h"
+#include "ui/hud/FloorCaption.h"
 #include "ui/hud/HealthBar.h"
 #include "ui/hud/InfoOnHover.h"
 #include "ui/hud/PlusButton.h"
@@ -54,16 +54,18 @@ void BuildHand(Node& group, LevelRenderer& views) {
     views.deckRenderer = &AddAt(group, "deck", {294, 70}).Add<DeckRenderer>();
     views.endTurnButton = &AddAt(group, "endTurn", TURN_BUTTON_POSITION).Add<EndTurnbutton>();
     views.rerollButton = &AddAt(group, "reroll", TURN_BUTTON_POSITION).Add<RerollButton>();
-    views.handRenderer = &AddAt(group, "hand", {738, 78})
+    views.handRenderer = &AddAt(group, "hand", {738, 81})
                               .Sized(HAND_WIDTH / HAND_SCALE, Theme::CARD_SIZE.y)
                               .Scaled(HAND_SCALE)
                               .Add<Renderer::HandRenderer>();
 }
 
 void BuildFloorPlate(Node& hud, LevelRenderer& views) {
-    Node& plate = AddPanel(hud, "floor", {190, 44}, PanelStyle::pill).Anchored(Anchor::topRight).At(-MARGIN, -MARGIN);
+    Node& plate =
+        AddPanel(hud, "floor", {190, 44}, PanelStyle::pill).Anchored(Anchor::topRight).At(-MARGIN, -MARGIN);
     plate.SetSiblingIndex(0);
-    plate.Add<RowLayout>(LayoutStyle{.spacing = Vec2(Theme::Space::SMALL), .padding = {18, 0}, .fitContent = true});
+    plate.Add<RowLayout>(
+        LayoutStyle{.spacing = Vec2(Theme::Space::SMALL), .padding = {18, 0}, .fitContent = true});
     views.modeIndicator = &AddIcon(plate, "ui_mode_normal", 32);
     views.modeSprites = {Assets::Get<Sprite>("ui_mode_easy"), Assets::Get<Sprite>("ui_mode_normal"),
                          Assets::Get<Sprite>("ui_mode_nightmare")};
@@ -81,10 +83,11 @@ void BuildFloorPlate(Node& hud, LevelRenderer& views) {
 void BuildSideMenu(UIManager& hud, LevelRenderer& views) {
     views.abilitiesList = &hud.topLeftHUD.AddChild("abilities")
                                .Anchored(Anchor::topLeft)
-                               .At(308, -124)
-                               .Sized(780, 400)
+                               .At(320, -128)
+                               .Sized(700, 400)
                                .Add<AbilitiesList>();
-    hud.plusButton = &hud.topLeftHUD.AddChild("plusButton").Anchored(Anchor::topLeft).At(MARGIN, -8).Add<PlusButton>();
+    hud.plusButton =
+        &hud.topLeftHUD.AddChild("plusButton").Anchored(Anchor::topLeft).At(MARGIN, -8).Add<PlusButton>();
     FillSideMenu(*hud.plusButton);
 }
 
@@ -101,7 +104,7 @@ void BuildHud(Node& scene) {
     BuildHand(hud.handHUD, views);
     BuildFloorPlate(hud.node, views);
     BuildSideMenu(hud, views);
-    AddAt(hud.node, "healthChanges", {170, 460}).Add<AnimatedTextManager>();
+    AddAt(hud.node, "healthChanges", {215, 525}).Add<AnimatedTextManager>();
 
     views.infoPanel = &InfoPanel::Create(hud.node, 640, InfoPanel::Entrance::slide);
     views.infoPanel->node.Anchored(Anchor::top);

@@ -31,13 +31,16 @@ Node& AddBackground(Node& parent) {
 
 PlusButton::PlusButton()
     : backgroundTransform(AddBackground(node.Sized(Vec2(Theme::ICON_BUTTON_SIZE)))),
-      verticalButtonListTransform(backgroundTransform.AddChild("entries").Anchored(Anchor::top).At(0, -PADDING)),
-      button(AddIconButton(node, "ui_menu", [this] { Toggle(); })),
+      verticalButtonListTransform(
+          backgroundTransform.AddChild("entries").Anchored(Anchor::top).At(0, -PADDING)),
+      button(AddIconButton(
+          node, "ui_menu", [this] { Toggle(); }, ButtonStyle::secondary)),
       _icon(button.node.Require("icon")) {
     verticalButtonListTransform.Scaled(CLOSED_LIST_SCALE);
 }
 
-Button& PlusButton::AddEntry(std::string key, std::string_view icon, Action action, std::function<bool()> isOffered) {
+Button& PlusButton::AddEntry(std::string key, std::string_view icon, Action action,
+                             std::function<bool()> isOffered) {
     Button& entry = AddButton(verticalButtonListTransform, std::move(key), [this] { SetOpen(false); },
                               {.style = ButtonStyle::secondary, .size = ENTRY_SIZE, .icon = icon});
     entry.onClick.Add(std::move(action));

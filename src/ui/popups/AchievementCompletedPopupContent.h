@@ -11,6 +11,7 @@ public:
     AchievementCompletedPopupContent();
 
     Text& achievementDescriptionText;
+    Text& companionText;
     Button& confirmButton;
 
     /// `companion` is a definition of the registry.

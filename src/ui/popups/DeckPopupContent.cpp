@@ -22,12 +22,14 @@ constexpr std::string_view EXTRA_CHEST_TAKEN = "get_more_card";
 constexpr int EXTRA_CHEST_LIFE = 2;
 
 constexpr Vec2 SIZE{1180, 500};
-constexpr float ROW_SCALE = 0.9f;
+constexpr float ROW_WIDTH = SIZE.x - 90;
+/// A long row shrinks this far before its stacks overlap.
+constexpr float MIN_ROW_SCALE = 0.75f;
 constexpr float MARGIN = 10;
 constexpr float MAX_GAP = 22;
-constexpr int BIG_STACK_MIN_COUNT = 6;
+constexpr int BIG_STACK_MIN_COUNT = 5;
 constexpr FanStyle SMALL_STACK{.step = {-7, 2}};
-constexpr FanStyle BIG_STACK{.step = {-2.5f, 0.5f}};
+constexpr FanStyle BIG_STACK{.step = {-0.6f, 0.6f}};
 
 struct CardCount {
     std::string name;
@@ -58,12 +60,13 @@ std::string Summary() {
 
 DeckPopupContent::DeckPopupContent()
     : AbstractPopupContent("deck", SIZE),
-      cardPackList(node.AddChild("stacks").At(0, 96).Sized((SIZE.x - 90) / ROW_SCALE, 0).Scaled(ROW_SCALE)),
+      cardPackList(node.AddChild("stacks").At(0, 94)),
       infoPanel(InfoPanel::Create(node, 900)),
       getButton(AddButton(node, "Answer_extraChest", [this] { GetMoreCard(); },
                           {.style = ButtonStyle::secondary, .size = {270, 50}, .icon = "ui_video"})),
       closeButton(SimpleManualNavigationItem::AddTo(AddConfirmButton())) {
-    infoPanel.node.At(0, -26);
+    infoPanel.node.At(0, -44);
+    infoPanel.minHeight = 92;
     getButton.node.Anchored(Anchor::bottomLeft).At(140, 45);
 }
 
@@ -97,6 +100,8 @@ void DeckPopupContent::SpreadStacks() {
     float widths = 0;
     for (const DeckCardPackRenderer* stack : cardPackRenderers) widths += stack->GetWidth();
     const float gaps = static_cast<float>(cardPackRenderers.size()) - 1;
+    const float scale = std::clamp(ROW_WIDTH / (widths + 2 * MARGIN), MIN_ROW_SCALE, 1.0f);
+    cardPackList.Scaled(scale).Sized(ROW_WIDTH / scale, 0);
     const float gap = gaps > 0 ? std::min(MAX_GAP, (cardPackList.size.x - 2 * MARGIN - widths) / gaps) : 0;
 
     float x = (Theme::CARD_SIZE.x - widths - gap * gaps) / 2;

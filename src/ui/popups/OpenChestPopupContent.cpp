@@ -43,10 +43,10 @@ OpenChestPopupContent::OpenChestPopupContent()
       actionInfoText(Offer::AddPrompt(node)),
       cardPackList(Offer::AddRow(node, Theme::Space::MEDIUM)),
       cardInfoPanel(Offer::AddInfoPanel(node)),
-      confirmButton(AddConfirmButton("Answer_take")),
+      confirmButton(Offer::WithPlaceholder(AddConfirmButton("Answer_take"))),
       refreshButton(AddButton(node, "Answer_refresh", [this] { RefreshCard(); },
                               {.style = ButtonStyle::secondary, .size = {250, 50}, .icon = "ui_video"})) {
-    refreshButton.node.Anchored(Anchor::bottomLeft).At(90, 45);
+    refreshButton.node.Anchored(Anchor::bottomLeft).At(70, 45);
 }
 
 void OpenChestPopupContent::SetData(ChestType chestType, int chestLife, BehaviourOnClose behaviourOnClose,

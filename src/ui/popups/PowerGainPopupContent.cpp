@@ -63,7 +63,7 @@ PowerGainPopupContent::PowerGainPopupContent()
       globalInfoText(Offer::AddPrompt(node, "Window_openShop")),
       powerInfoContainer(Offer::AddRow(node, Theme::Space::MEDIUM)),
       infoPanel(Offer::AddInfoPanel(node)),
-      confirmButton(AddConfirmButton("Answer_take")) {}
+      confirmButton(Offer::WithPlaceholder(AddConfirmButton("Answer_take"))) {}
 
 void PowerGainPopupContent::InitContent() {
     Prepare([this] { BuildOffer(); });
@@ -109,7 +109,8 @@ void PowerGainPopupContent::AddPowerInfo(const Power& power) {
 }
 
 void PowerGainPopupContent::AddPacks() {
-    _packs = ChestOffers::AddChestPacks(powerInfoContainer, Core::ChestType::red, PACK_CHEST_LIFE, PACK_COUNT);
+    _packs =
+        ChestOffers::AddChestPacks(powerInfoContainer, Core::ChestType::red, PACK_CHEST_LIFE, PACK_COUNT);
     for (CardPackRendererList* pack : _packs) {
         pack->mouseClickListeners.Add([this](CardPackRendererList& clicked) { OnMouseClickCard(clicked); });
         pack->mouseOverListeners.Add([this](CardPackRendererList& hovered, bool over) {

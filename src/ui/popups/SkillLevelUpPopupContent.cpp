@@ -23,7 +23,7 @@ using Core::Skill;
 using Renderer::LevelRenderer;
 namespace GameUtil = Core::GameUtil;
 
-constexpr float CELL_SIZE = 128;
+constexpr float CELL_SIZE = 120;
 constexpr float OVER_SCALE = 1.03f;
 constexpr float SELECTED_SCALE = 1.12f;
 constexpr float TRANSITION_DURATION = 0.15f;
@@ -72,9 +72,9 @@ SkillLevelUpPopupContent::SkillLevelUpPopupContent()
       globalInfoText(Offer::AddPrompt(node, "Window_openUpgrade")),
       skillInfoContainer(Offer::AddRow(node, 48)),
       infoPanel(Offer::AddInfoPanel(node)),
-      confirmButton(AddConfirmButton("Answer_choose")) {
+      confirmButton(Offer::WithPlaceholder(AddConfirmButton("Answer_choose"))) {
     dismissible = false;
-    skillInfoContainer.position.y += 20;
+    skillInfoContainer.position.y += 30;
 }
 
 void SkillLevelUpPopupContent::InitContent() {

@@ -17,11 +17,12 @@ using Core::Game;
 constexpr float CELL_SIZE = 104;
 
 SkillPopupContent::SkillPopupContent()
-    : AbstractPopupContent("skills", {980, 440}),
-      skillInfoList(Offer::AddRow(node, 20).At(0, 90)),
-      infoPanel(InfoPanel::Create(node, 860)),
+    : AbstractPopupContent("skills", {1020, 440}),
+      skillInfoList(Offer::AddRow(node, 26).At(0, 92)),
+      infoPanel(InfoPanel::Create(node, 900)),
       confirmButton(AddConfirmButton()) {
-    infoPanel.node.At(0, -24);
+    infoPanel.node.At(0, -30);
+    infoPanel.minHeight = 76;
     // The last skill of the registry is the chest.
     for (int i = 1; i < std::ssize(Core::DataManager::Instance->database.skills); ++i) {
         auto& cell = skillInfoList.AddChild("skill").Add<SkillInfo>(CELL_SIZE, SkillInfo::Caption::name);
@@ -33,8 +34,9 @@ SkillPopupContent::SkillPopupContent()
 
 void SkillPopupContent::OnEnable() {
     const Core::Run& run = *Game::Instance->run;
-    infoPanel.SetData(Localization::Translate("Window_Description_Bonus_showSkills",
-                                              Core::GameUtil::GetRemainingXPToLevelUp(run.XP(), run.SkillLevel())));
+    infoPanel.SetData(
+        Localization::Translate("Window_Description_Bonus_showSkills",
+                                Core::GameUtil::GetRemainingXPToLevelUp(run.XP(), run.SkillLevel())));
     for (std::size_t i = 0; i < skillInfos.size(); ++i) {
         skillInfos[i]->SetData(Core::DataManager::Instance->database.skills[i], true);
     }
