@@ -40,8 +40,8 @@ protected:
     }
 
     static UI::SimpleRewardItem& FirstClassic() {
-        return **std::ranges::find_if(Rewards().Items(),
-                                      [](auto* item) { return dynamic_cast<UI::CardRewardItem*>(item) != nullptr; });
+        return **std::ranges::find_if(
+            Rewards().Items(), [](auto* item) { return dynamic_cast<UI::CardRewardItem*>(item) != nullptr; });
     }
 };
 
@@ -50,15 +50,24 @@ TEST_F(Medals, TheScoreSetsSlotsAndRerolls) {
     struct Case {
         int score, classics, powers, rerolls;
     };
-    for (const Case& c : {Case{-5, 1, 0, 0}, {29, 1, 0, 0}, {30, 2, 0, 0}, {89, 3, 0, 0}, {90, 3, 0, 1}, {120, 2, 1, 1},
-                          {209, 2, 1, 3}, {210, 3, 1, 3}, {389, 3, 1, 8}, {1000, 3, 1, 9}}) {
+    for (const Case& c : {Case{-5, 1, 0, 0},
+                          {29, 1, 0, 0},
+                          {30, 2, 0, 0},
+                          {89, 3, 0, 0},
+                          {90, 3, 0, 1},
+                          {120, 2, 1, 1},
+                          {209, 2, 1, 3},
+                          {210, 3, 1, 3},
+                          {389, 3, 1, 8},
+                          {1000, 3, 1, 9}}) {
         SCOPED_TRACE(c.score);
         const RewardUtil::Slots slots = RewardUtil::GetRewardTypes(c.score, {});
         EXPECT_EQ(std::ranges::count(slots.types, Classic), c.classics);
         EXPECT_EQ(std::ranges::count(slots.types, Power), c.powers);
         EXPECT_EQ(slots.rerolls, c.rerolls);
 
-        const auto whileBasicLasts = RewardUtil::GetRewardTypes(c.score, RewardUtil::GetBasicRewardList()).types;
+        const auto whileBasicLasts =
+            RewardUtil::GetRewardTypes(c.score, RewardUtil::GetBasicRewardList()).types;
         EXPECT_EQ(std::ssize(whileBasicLasts), std::min(c.classics + c.powers + 1, 4));
     }
 }
@@ -82,16 +91,19 @@ TEST_F(Medals, ANewProfileMeetsCompanionsPowersAndSignsInAFixedOrder) {
         catalogue.rewards.push_back(classic);
     }
 
-    EXPECT_THAT(RewardNames(RewardUtil::GetBasicRewardList()),
-                ElementsAre("c0", "c1", "c2", "f", "p0", "c0", "c1", "c2", "p1", "c0", "c1", "c2", "s0", "c0", "c1"));
+    EXPECT_THAT(
+        RewardNames(RewardUtil::GetBasicRewardList()),
+        ElementsAre("c0", "c1", "c2", "f", "p0", "c0", "c1", "c2", "p1", "c0", "c1", "c2", "s0", "c0", "c1"));
     EXPECT_THAT(RewardNames(RewardUtil::GetRewardList(0).selectedRewardList), ElementsAre("c0", "c1"));
-    EXPECT_THAT(RewardNames(RewardUtil::GetRewardList(60).selectedRewardList), ElementsAre("c2", "f", "p0", "c0"));
+    EXPECT_THAT(RewardNames(RewardUtil::GetRewardList(60).selectedRewardList),
+                ElementsAre("c2", "f", "p0", "c0"));
 
     // Afterwards they are drawn, and a slot whose pool has run dry is left out.
     GivenBasicRewardsAreTaken();
     catalogue.rewards.pop_back();
     catalogue.signsByName = {};
-    EXPECT_THAT(RewardNames(RewardUtil::GetRewardList(60).selectedRewardList), UnorderedElementsAreArray({"c0", "c1"}));
+    EXPECT_THAT(RewardNames(RewardUtil::GetRewardList(60).selectedRewardList),
+                UnorderedElementsAreArray({"c0", "c1"}));
 }
 
 TEST_F(Medals, ALostRunEndsInMedalsThatTheNextRunStartsWith) {
@@ -112,11 +124,13 @@ TEST_F(Medals, ALostRunEndsInMedalsThatTheNextRunStartsWith) {
     EXPECT_FALSE(Rewards().okButton.ActiveSelf());
     RevealRewards();
     Click(Rewards().okButton);
-    EXPECT_THAT(RewardNames(Profile().rewards), ElementsAre(RewardName(Content().rewards[0]), RewardName(Content().rewards[1])));
+    EXPECT_THAT(RewardNames(Profile().rewards),
+                ElementsAre(RewardName(Content().rewards[0]), RewardName(Content().rewards[1])));
 
     const auto& cards = *Content().FindRewardByName("sword");
     Profile().rewards.clear();
-    for (const char* name : {"sword", "coins", "stars", "rerolls"}) Profile().rewards.push_back(Content().FindRewardByName(name));
+    for (const char* name : {"sword", "coins", "stars", "rerolls"})
+        Profile().rewards.push_back(Content().FindRewardByName(name));
     Profile().rewards.push_back(RewardUtil::ListPowerRewards(true).front());
     StartRun();
     EXPECT_EQ(DeckNames().size() + HandNames().size(), plainDeck + static_cast<std::size_t>(cards.number));
@@ -127,6 +141,9 @@ TEST_F(Medals, ALostRunEndsInMedalsThatTheNextRunStartsWith) {
 }
 
 TEST_F(Medals, CompanionsAndSignsAreKeptForGood) {
+    // Signs come once there are no more powers to give.
+    Catalogue().powersByName = {};
+    Profile().unlockedPowers.clear();
     const RewardUtil::RewardList basic = RewardUtil::GetBasicRewardList();
     Profile().basicRewardAcquired = 2;
     ShowRewards(400);
@@ -138,8 +155,11 @@ TEST_F(Medals, CompanionsAndSignsAreKeptForGood) {
     Click(Rewards().okButton);
     EXPECT_THAT(Profile().unlockedFriends, Contains(RewardName(basic[3])));
 
-    const auto isSign = [](const auto& reward) { return dynamic_cast<const Core::SignReward*>(reward.get()) != nullptr; };
+    const auto isSign = [](const auto& reward) {
+        return dynamic_cast<const Core::SignReward*>(reward.get()) != nullptr;
+    };
     const auto sign = std::ranges::find_if(basic, isSign);
+    ASSERT_NE(sign, basic.end());
     Profile().basicRewardAcquired = static_cast<int>(sign - basic.begin());
     StartRun();
     ShowRewards(90);
@@ -166,7 +186,8 @@ TEST_F(Medals, DoubleClicksNeitherTurnAMedalBackNorSpendTwice) {
         Settle();
         EXPECT_EQ(Rewards().RerollCount(), left);
         EXPECT_NE(item.SelectedReward(), before);
-        EXPECT_THAT(Rewards().itemInfoText.text, testing::StartsWith(item.SelectedReward()->GetRewardDescription()));
+        EXPECT_THAT(Rewards().itemInfoText.text,
+                    testing::StartsWith(item.SelectedReward()->GetRewardDescription()));
     }
     EXPECT_FALSE(item.rerollObject.ActiveSelf());
 }

@@ -11,7 +11,9 @@ constexpr Color SHADE = Theme::VEIL.WithAlpha(0.55f);
 }  // namespace
 
 Spotlight::Spotlight()
-    : overlay(node.Stretched().AddChild("overlay").Stretched()), mask(node.AddChild("mask").Hidden()) {
+    : overlay(node.Stretched().AddChild("overlay").Stretched()),
+      mask(node.AddChild("mask").Hidden()),
+      _pointer(mask.AddChild("pointer")) {
     node.hittable = false;
     for (Node*& shade : _shades) {
         shade = &overlay.AddChild("shade").Anchored(Anchor::bottomLeft);
@@ -21,10 +23,8 @@ Spotlight::Spotlight()
     mask.At(SCREEN_SIZE / 2.0f);
     mask.AddChild("rim").Stretched(-6, -6).Add<Image>("ui_focus");
 
-    Node& hand = AddIcon(mask, "ui_hand", 64).node;
-    hand.anchorMin = hand.anchorMax = Anchor::top;
-    hand.rotation = 180;
-    Tweens::MoveY(hand.At(0, 26), 14, 0.45f).Relative().Eased(Ease::inOutSine).Yoyo(-1);
+    Node& hand = AddIcon(_pointer, "ui_hand", 64).node.At(0, -26);
+    Tweens::MoveY(hand, -14, 0.45f).Relative().Eased(Ease::inOutSine).Yoyo(-1);
 }
 
 void Spotlight::PlaceMaskOverObject(float size, const Node* target, Vec2 posDelta) {
@@ -45,8 +45,12 @@ void Spotlight::LateUpdate() {
         return;
     }
     // A widget's pivot may lie in a corner; what stands in the world has no rectangle.
-    const Vec2 goal = _target->GetInParent<Canvas>() ? _target->WorldRect().Center() : _target->ScreenPosition();
+    const Vec2 goal =
+        _target->GetInParent<Canvas>() ? _target->WorldRect().Center() : _target->ScreenPosition();
     mask.position = Lerp(_glideFrom, goal + _posDelta, _glide);
+    // From above, unless the message is in the way there.
+    const bool fromAbove = mask.position.y < SCREEN_SIZE.y / 3;
+    _pointer.Anchored(fromAbove ? Anchor::top : Anchor::left).rotation = fromAbove ? 180 : -90;
     Shade({mask.position - mask.size / 2.0f, mask.position + mask.size / 2.0f});
 }
 

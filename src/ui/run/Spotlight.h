@@ -23,6 +23,7 @@ public:
 private:
     void Shade(const Rect& hole);
 
+    Node& _pointer;
     std::array<Node*, 4> _shades{};
     Handle<const Node> _target;
     Vec2 _posDelta{0};

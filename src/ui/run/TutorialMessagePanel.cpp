@@ -25,9 +25,11 @@ TutorialMessagePanel::TutorialMessagePanel()
       background(AddPanel(mainSceneObject, "background", PANEL_SIZE)),
       text(AddText(background, "text", {.box = PANEL_SIZE - Vec2(64, 30), .size = 22})),
       confirmButton(
-          AddButton(background, "Tutorial_next", [this] { OnConfirmButtonPressed(); }, {.size = {190, 52}}).node),
+          AddButton(background, "Tutorial_next", [this] { OnConfirmButtonPressed(); }, {.size = {190, 52}})
+              .node),
       skip(node.AddChild("skip").Hidden().Add<SkipTutorial>()) {
     background.Anchored(Anchor::top).At(0, -Theme::Space::SMALL);
+    background.Add<HitArea>();
     confirmButton.Anchored(Anchor::bottom).At(0, -42);
     skip.node.Anchored(Anchor::topLeft).At(Theme::Space::SCREEN_MARGIN, -Theme::Space::SCREEN_MARGIN);
 }
@@ -64,8 +66,9 @@ void TutorialMessagePanel::Hide() {
     if (!std::exchange(_visible, false)) return;
     _transition.Kill();
     mainSceneObject.hittable = false;
-    _transition =
-        Tweens::Fade(mainSceneObject, 0, FADE_OUT_DURATION).OnComplete([this] { mainSceneObject.SetActive(false); });
+    _transition = Tweens::Fade(mainSceneObject, 0, FADE_OUT_DURATION).OnComplete([this] {
+        mainSceneObject.SetActive(false);
+    });
 }
 
 void TutorialMessagePanel::OnConfirmButtonPressed() {

@@ -103,6 +103,8 @@ void GameTest::GivenFloor(const std::string& name) {
     const Core::Floor* floor = run.chapter->FindFloorByName(name);
     if (!floor) throw std::invalid_argument("the chapter has no floor " + name);
     if (const int index = Utility::IndexOf(run.floors, floor); index >= 0) run.currentFloorIndex = index;
+    // Getting so far would meet some challenges, and their popups would cover the board.
+    Profile().achievementCompletedFriends = Profile().unlockedFriends;
     Game().levelController->DebugGoToFloor(*floor);
     Arranged();
 }
