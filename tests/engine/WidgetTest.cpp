@@ -137,7 +137,7 @@ TEST_F(Widgets, APictureShowsSpritesMaterialsWidgetsAndAllScripts) {
     canvas.AddChild("panel").At(-250, -120).Sized(700, 400).Add<Image>("ui_popup_frame");
     Text& text = AddText(
         "Vessa's <color=#A32F35>jar</color>, <size=40>Größe</size> à 3 < 4\nКувшин проснулся\n"
-        "<font=\"cn\">广告还没准备好，请稍等</font>\n<font=\"jp\">日本語の壺</font> <size=14>small print, "
+        "<font=\"cn\">广告还没准备好，请稍等</font>\n<font=\"jp\">日本語</font> <size=14>small print, "
         "quite small</size>",
         {600, 300}, 26);
     text.node.At(-250, -120);

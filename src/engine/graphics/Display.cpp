@@ -19,6 +19,13 @@
 namespace Vessa::Engine {
 namespace {
 
+/// The graphics driver never frees some of what it allocates, so the leak check looks away meanwhile.
+#ifdef VESSA_CHECKS_LEAKS
+using InDriver = __lsan::ScopedDisabler;
+#else
+struct InDriver {};
+#endif
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// A view of the pixels, which must outlive it.
@@ -57,10 +64,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }  // namespace
 
 Display::Display(const std::string& title, int width, int height, bool visible) : _visible(visible) {
-#ifdef VESSA_CHECKS_LEAKS
-    // The graphics driver never frees what it allocates when it is loaded.
-    const __lsan::ScopedDisabler driverLeaks;
-#endif
+    [[maybe_unused]] const InDriver inDriver;
     if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (!visible) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -152,6 +156,7 @@ Display::News Display::PumpEvents() {
 }
 
 void Display::Render(const DrawList& list) {
+    [[maybe_unused]] const InDriver inDriver;
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -182,12 +187,14 @@ void Display::Render(const DrawList& list) {
 }
 
 void Display::Present() {
+    [[maybe_unused]] const InDriver inDriver;
     if (const bool vSync = Time::VSyncCount() > 0; vSync != _vSync)
         SDL_RenderSetVSync(_renderer, _vSync = vSync);
     SDL_RenderPresent(_renderer);
 }
 
 void Display::SavePng(const std::filesystem::path& path) {
+    [[maybe_unused]] const InDriver inDriver;
     const glm::ivec2 size(OutputSize());
     Pixels pixels{size.x, size.y};
     pixels.data.resize(static_cast<std::size_t>(size.x) * size.y);
