@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "app/Application.h"
+#include "core/rules/MonsterUtil.h"
 #include "flow/FlowTest.h"
 #include "flow/RunLifecycle.h"
 #include "localization/LocalizationManager.h"
@@ -107,7 +108,8 @@ TEST_F(Films, EveryCinematicAndMemoryHasJustTheLinesThatItShows) {
             lines += block.textCount;
         }
         for (int n = 1; n <= lines + 1; ++n) {
-            EXPECT_EQ(Localization::LocalizationManager::Instance->Exists(prefix + std::to_string(n)), n <= lines);
+            EXPECT_EQ(Localization::LocalizationManager::Instance->Exists(prefix + std::to_string(n)),
+                      n <= lines);
         }
     };
     std::set<int> numbers{1, 8, 9, 11};
@@ -129,7 +131,8 @@ TEST_F(Films, MemoriesPlayInTheOrderFoundAndReturnToTheBoard) {
         ClickCell({column, 0});
         StepFor(9);
         Shot("memory");
-        EXPECT_EQ(Cinematics().screen.texts[2]->text, Localization::Translate(fmt::format("Cinematic_10{}_3", column + 1)));
+        EXPECT_EQ(Cinematics().screen.texts[2]->text,
+                  Localization::Translate(fmt::format("Cinematic_10{}_3", column + 1)));
         Settle();
     }
     EXPECT_THAT(Profile().unlockedMemories, ElementsAre("coin", "reroll"));
@@ -139,13 +142,15 @@ TEST_F(Films, MemoriesPlayInTheOrderFoundAndReturnToTheBoard) {
 TEST_F(Films, MendingTolvarWinsTheRun) {
     StartRun();
     GivenFloor("21");
-    GivenBoard({{"tolvar2"}, {"tolvar"}, {"tolvar2"}});
+    const Vector2I tolvar = Core::MonsterUtil::FindTolvarCoords();
     GivenHand({"potion", "potion", "potion", "sword"});
-    Play("potion", {1, 0});
-    Play("potion", {1, 0});
+    Play("potion", tolvar);
+    Play("potion", tolvar);
     Select("potion");
-    ClickCell({1, 0});
+    ClickCell(tolvar);
 
+    StepFor(5);
+    Shot("tolvar_mended");
     ASSERT_TRUE(StepUntil([] { return CinematicName() == "Cinematic_8"; }));
     Settle();
     EXPECT_TRUE(Rewards().node.ActiveSelf());
