@@ -30,11 +30,20 @@ constexpr int MAX_NARROW_COLUMNS = 4;
 /// Empty for a layer that stays as it is.
 std::string BackgroundAddress(const Floor& floor, std::size_t layer) {
     const std::string prefix = floor.background.empty() ? "BL" + floor.name : floor.background;
-    if (layer == 0 && floor.name == "1") return {};
+    // The first floor may do without a sky of its own.
+    if (layer == 0 && floor.name == "1" && !Assets::Find<Sprite>(prefix + "-0")) return {};
     if (layer == 1 && prefix == "BLPUZZLE") return BackgroundAddress(floor, 0);
     if (layer == 2 && !floor.background2.empty()) return floor.background2;
     if (layer == 3 && !floor.background3.empty()) return floor.background3;
     return fmt::format("{}-{}", prefix, layer);
+}
+
+/// A little larger than the screen, so that neither a shake nor the widest framing shows its edge.
+/// Many lanes need more ground, so their horizon is pushed up.
+void PlaceBackground(Node& layer, const Floor& floor) {
+    const bool deep = floor.size >= MAX_NARROW_COLUMNS;
+    layer.scale = {1.03f, deep ? 1.09f : 1.03f};
+    layer.position.y = deep ? 0.22f : 0;
 }
 
 }  // namespace
@@ -98,6 +107,7 @@ Task<bool> LevelRenderer::InitLevel(const Level* level, const Run* run) {
 
 Routine LevelRenderer::LoadBackground(const Floor* floor) {
     for (std::size_t layer = 0; layer < backgroundRenderers.size(); ++layer) {
+        PlaceBackground(backgroundRenderers[layer]->node, *floor);
         const std::string address = BackgroundAddress(*floor, layer);
         if (address.empty()) continue;
         const Sprite* sprite = co_await AssetBundleSystem::Load<Sprite>(address);

@@ -28,11 +28,20 @@ std::vector<const Sprite*> Pieces(std::string_view material) {
     return pieces;
 }
 
+std::vector<const Sprite*> ReadSprites(pugi::xml_attribute addresses) {
+    std::vector<const Sprite*> sprites;
+    for (const std::string& address : Xml::Split(addresses.value()))
+        sprites.push_back(Assets::Get<Sprite>(address));
+    return sprites;
+}
+
 template <class View>
 void RegisterView(std::string element) {
     Templates::RegisterElement(std::move(element), [](Node& node, const pugi::xml_node& xml) {
         View& view = node.Add<View>();
         view.deadSprites = Pieces(xml.attribute("pieces").as_string("clay"));
+        view.weaponSprites = ReadSprites(xml.attribute("weapons"));
+        view.armorSprites = ReadSprites(xml.attribute("armor"));
         view.deadSpritesScale = xml.attribute("piecesScale").as_float(1);
         if (const auto missile = xml.attribute("missile"))
             view.missile = Assets::Get<Template>(missile.as_string());
@@ -57,7 +66,7 @@ void RegisterViewElements() {
     RegisterView<WallMonsterRenderer>("WallView");
     RegisterView<TreasureWallMonsterRenderer>("TreasureWallView");
     RegisterView<WallSecretMonsterRenderer>("SecretWallView");
-    RegisterView<WithWallMonsterRenderer>("NicheView");
+    RegisterView<WithWallMonsterRenderer>("ObjectView");
     RegisterView<CoinMonsterRenderer>("CoinView");
     RegisterView<ChestRenderer>("ChestView");
     RegisterView<AmphoraMonsterRenderer>("AmphoraView");

@@ -13,13 +13,11 @@ namespace Vessa::Renderer {
 namespace {
 
 constexpr int BACKGROUND_LAYERS = 4;
-/// A little larger than the screen, so that neither a shake nor the widest framing shows its edge.
-constexpr float BACKGROUND_SCALE = 1.03f;
 /// The middle of the mat that every region has painted on its ground.
-constexpr Vec2 VESSA_POSITION{-4.78f, -0.68f};
+constexpr Vec2 VESSA_POSITION{-4.78f, -0.62f};
 
 void BuildBackground(LevelRenderer& hub, Node& parent) {
-    Node& background = parent.AddChild("background").Scaled(BACKGROUND_SCALE);
+    Node& background = parent.AddChild("background");
     for (int i = 0; i < BACKGROUND_LAYERS; ++i) {
         auto& renderer = background.AddChild(fmt::format("layer{}", i)).Add<SpriteRenderer>();
         renderer.layer = Layer::BACKGROUND;

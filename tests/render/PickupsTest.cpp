@@ -124,5 +124,17 @@ TEST_F(Pickups, BreakingAStatueReopensInputEvenWhenAnEyeStepsUpInVain) {
     EXPECT_TRUE(Views().IsInteractionPermitted());
 }
 
+TEST_F(Pickups, BreakingCharonsStatueKeepsTheInputClosedUntilHisCrewIsGone) {
+    GivenBoard({{"charon"}, {"skelet"}});
+    At({0, 0})->specificState = 1;
+    Core::MonsterUtil::SetPetrified(At({0, 0}), true);
+
+    ClickCell({0, 0});
+
+    ASSERT_TRUE(StepUntil([] { return Views().IsInteractionPermitted(); }));
+    EXPECT_THAT(Game().level->FindAllDemons(), testing::IsEmpty());
+    EXPECT_TRUE(Game().turnController->IsPlayerTurn());
+}
+
 }  // namespace
 }  // namespace Vessa::Testing

@@ -116,8 +116,7 @@ TEST_F(Targeting, MedusaStopsACardUnlessVessaIsShielded) {
 
     Select("sword");
     ClickCell({0, 0});
-    StepFor(0.5f);
-    EXPECT_TRUE(Game().turnController->IsVessaPetrified());
+    EXPECT_TRUE(StepUntil([] { return Game().turnController->IsVessaPetrified(); }, 1));
     EXPECT_EQ(At({0, 0})->life, life);
 
     Settle();

@@ -1,8 +1,12 @@
 #include "core/generation/FloorGeneration.h"
 #include "core/rules/Board.h"
 #include "render/BoardTest.h"
+#include "render/Effects.h"
+#include "render/MainCamera.h"
 #include "render/board/MonsterRendererContainer.h"
+#include "render/effects/ProceduralFallAnimation.h"
 #include "render/vessa/VessaRenderer.h"
+#include "ui/hud/SimpleCounter.h"
 
 namespace Vessa::Testing {
 namespace {
@@ -12,6 +16,7 @@ using WorldViews = BoardTest;
 TEST_F(WorldViews, EveryBoardEntryHasAViewOfItsOwnThatCanActInEveryRegion) {
     GivenBoard({{"wall"}, {"wall"}});
     Core::Floor& floor = EditFloor();
+    std::ignore = TakeError("Object not found");
     for (const char* wall : {"1", "2", "3", "4", "5", "6", "7", "8", "99"}) {
         floor.wall = wall;
         for (const std::string& name : Content().GetMonsterNames()) {
@@ -53,7 +58,7 @@ TEST_F(WorldViews, SlotsComeIntoSightAsTheirLaneMovesUp) {
 
     EXPECT_TRUE(archer.ActiveSelf());
     EXPECT_EQ(archer.scale, Vec2(1));
-    EXPECT_NEAR(archer.position.x, 4 * Renderer::BoardRenderer::CELL_POS.x, 0.001f);
+    EXPECT_NEAR(archer.position.x, 4 * Cell({0, 1}).node.position.x, 0.001f);
     EXPECT_EQ(waiting.material, *Board().defaultMonsterMaterial);
 }
 
@@ -119,6 +124,30 @@ TEST_F(WorldViews, AnHourglassWonWhileTheLastOneShrinksStays) {
     const Node& hourglass = Views().vessaRenderer->node.Require("hourglass");
     EXPECT_TRUE(hourglass.ActiveSelf());
     EXPECT_EQ(hourglass.scale, Vec2(1));
+}
+
+TEST_F(WorldViews, AClickHurriesOnlyACameraMoveThatAllowsIt) {
+    Renderer::MainCamera& camera = *Views().mainCamera;
+    for (const bool allowed : {true, false}) {
+        const Tween move = camera.TransitionTo(camera.gameOverState, allowed, 4).front();
+        Input::Click({640, 700});
+        StepFor(1);
+        EXPECT_NE(move.IsPlaying(), allowed);
+    }
+}
+
+TEST_F(WorldViews, CoinsFromAnyCellFlyAllTheWayToTheirCounter) {
+    GivenBoard(std::vector<Names>(5, {"wall"}));
+    for (const Vector2I cell : {Vector2I{0, 0}, {0, 2}, {4, 0}, {4, 2}}) {
+        auto& coin = Renderer::Effects::FlyingCoin(Cell(cell).node.WorldPosition());
+        std::optional<Vec2> landing;
+        coin.animationEndListeners.Add([&] { landing = coin.node.ScreenPosition(); });
+        coin.StartAnim(true, true);
+
+        ASSERT_TRUE(StepUntil([&] { return landing.has_value(); }, 3));
+        EXPECT_LT(glm::distance(*landing, Views().coinCounter->node.WorldRect().Center()), 100)
+            << cell.ToString();
+    }
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ void BoardRenderer::TakeFrontObject(int column, bool cardSelected) {
 
 Routine BoardRenderer::ManagePetrifiedMonsterClicked(MonsterPtr monster, Vector2I coords) {
     LevelRenderer::Instance->SetInteractionPermitted(false);
-    if (monster->name == "charon") Game::Instance->StartOnFloor(Turn().CharonPetrifiedClick());
+    const bool isCharon = monster->name == "charon";
+    if (isCharon) Game::Instance->StartOnFloor(Turn().CharonPetrifiedClick());
     try {
         Turn().AddDeathAnimation(Card::KillEffect::cut, monster, coords, false);
     } catch (const std::exception& exception) {
@@ -127,7 +128,8 @@ Routine BoardRenderer::ManagePetrifiedMonsterClicked(MonsterPtr monster, Vector2
     }
     PlaySFX("wall_break");
     co_await Seconds(PAUSE_AFTER_STATUE_BREAKS);
-    co_await Turn().ManageBoard({.checkVessaPetrified = true, .setInteractionPermitted = true});
+    // Charon's death ends in a new turn; until then the input stays closed.
+    co_await Turn().ManageBoard({.checkVessaPetrified = !isCharon, .setInteractionPermitted = !isCharon});
 }
 
 void BoardRenderer::ManageClickedCoin(const MonsterPtr& monster, Vector2I coords) {

@@ -17,27 +17,25 @@ namespace {
 struct GridPlacement {
     Vec2 position;
     float scale;
+    /// Draws the grid out sideways, where a floor of many lanes leaves the screen's width unused.
+    float spread;
 };
 
 /// By the number of columns: as large as fits between the horizon and the hand.
 constexpr std::array<GridPlacement, 7> GRID_PLACEMENTS{{
-    {{-2.0f, -0.7f}, 1.35f},
-    {{-2.0f, -0.7f}, 1.35f},
-    {{-2.35f, 0.1f}, 1.35f},
-    {{-2.45f, 0.85f}, 1.18f},
-    {{-2.35f, 1.27f}, 0.94f},
-    {{-2.1f, 1.45f}, 0.76f},
-    {{-2.0f, 1.5f}, 0.62f},
+    {{-2.2f, -0.7f}, 1.3f, 1},
+    {{-2.2f, -0.7f}, 1.3f, 1},
+    {{-2.35f, 0.0f}, 1.3f, 1},
+    {{-2.45f, 0.8f}, 1.16f, 1.04f},
+    {{-2.5f, 1.2f}, 0.92f, 1.17f},
+    {{-2.6f, 1.47f}, 0.78f, 1.3f},
+    {{-2.6f, 1.5f}, 0.63f, 1.4f},
 }};
 /// No visible slot stands further right.
 constexpr float GRID_RIGHT_LIMIT = 5.7f;
 
 /// Tolvar bulges out behind the last row, and can be clicked there too.
 constexpr float TOLVAR_ROWS_DEEP = 2.5f;
-
-Vec2 RowPosition(int j) {
-    return BoardRenderer::CELL_POS * static_cast<float>(j);
-}
 
 /// The pointer aims at bodies, not at feet: the areas tile the board at the height of the figures, and
 /// those of the outer lanes reach further.
@@ -101,20 +99,22 @@ Task<bool> BoardRenderer::InitLevel(const Level* level) {
 
 void BoardRenderer::PlaceGrid(const Floor& floor) {
     const auto entry = std::min(static_cast<std::size_t>(floor.size), GRID_PLACEMENTS.size() - 1);
-    const auto [position, scale] = GRID_PLACEMENTS[entry];
-    const float width = COL_POS.x * static_cast<float>(floor.size - 1) + RowPosition(floor.action + 1).x;
+    const auto [position, scale, spread] = GRID_PLACEMENTS[entry];
+    _spread = {spread, 1};
+    const float width = ColumnPosition(floor.size - 1).x + RowPosition(floor.action + 1).x;
     monsterCellsTransform.At(position).Scaled(std::min(scale, (GRID_RIGHT_LIMIT - position.x) / width));
 }
 
 void BoardRenderer::AddColumn(const Floor& floor) {
     const int i = static_cast<int>(_columns.size());
-    Node& lane =
-        monsterCellsTransform.AddChild(fmt::format("column {}", i)).At(COL_POS * static_cast<float>(i));
+    Node& lane = monsterCellsTransform.AddChild(fmt::format("column {}", i)).At(ColumnPosition(i));
     Node& cells = lane.AddChild("cells");
     BoardColumn& column = _columns.emplace_back();
     column.monsters = &lane.AddChild("monsters");
     for (int j = 0; j < floor.action; ++j) {
         Node& cell = Templates::Instantiate("boardCell", cells).At(RowPosition(j));
+        cell.scale = _spread;
+        cell.Require("reticle").scale /= _spread;
         cell.name = fmt::format("cell ({}, {})", i, j);
         const MonsterPtr monster = GameUtil::MonsterAt({i, j});
         const bool tolvarBehind =

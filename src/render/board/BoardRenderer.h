@@ -121,6 +121,8 @@ private:
     };
 
     BoardColumn& Column(int i) { return _columns.at(static_cast<std::size_t>(i)); }
+    Vec2 ColumnPosition(int i) const { return COL_POS * _spread * static_cast<float>(i); }
+    Vec2 RowPosition(int j) const { return CELL_POS * _spread * static_cast<float>(j); }
     void AddColumn(const Core::Floor& floor);
     void PlaceGrid(const Core::Floor& floor);
     MonsterRenderer& CreateView(MonsterRendererContainer& slot, const Core::MonsterPtr& monster,
@@ -144,6 +146,7 @@ private:
     void StartBonusAnimation();
     Vec2 SlotPosition(Vector2I coords) const;
 
+    Vec2 _spread{1};
     std::vector<BoardColumn> _columns;
     std::vector<Vector2I> _targetedCells;
 };

@@ -213,7 +213,7 @@ void MonsterRenderer::LeaveBehind(std::string_view effect) const {
     Node* ghost = left.FindDeep("ghost");
     if (!body || !ghost) return;
     auto& copy = *ghost->Get<SpriteRenderer>();
-    ghost->scale = body->node.scale;
+    ghost->scale = _figure.Parent()->scale;
     copy.sprite = body->posedSprite ? body->posedSprite : body->sprite;
     copy.material = body->material;
     copy.order = body->order;
