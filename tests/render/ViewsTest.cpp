@@ -16,6 +16,7 @@ using WorldViews = BoardTest;
 TEST_F(WorldViews, EveryBoardEntryHasAViewOfItsOwnThatCanActInEveryRegion) {
     GivenBoard({{"wall"}, {"wall"}});
     Core::Floor& floor = EditFloor();
+    // Only the pictures that go missing from here on are the board's.
     std::ignore = TakeError("Object not found");
     for (const char* wall : {"1", "2", "3", "4", "5", "6", "7", "8", "99"}) {
         floor.wall = wall;
