@@ -180,6 +180,7 @@ TEST_F(ChestPopup, AVideoRefreshesTheOfferOnceAndOnlyWhileItIsOpen) {
     StepFor(1);
     Open(ChestType::regular, 2);
     Click(Chest().refreshButton.node);
+    ASSERT_TRUE(Chest().refreshButton.node.ActiveSelf()) << "the video is still running";
     Frame().Close();
     OpenChest(ChestType::regular, 2);
     StepFor(6);
