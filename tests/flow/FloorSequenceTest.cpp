@@ -12,9 +12,9 @@
 namespace Vessa::Testing {
 namespace {
 
+using Core::Floor;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Core::Floor;
 
 class FloorSequence : public FlowTest {
 protected:
@@ -186,6 +186,17 @@ TEST_F(FloorSequence, TheLastStairsLeadThroughEndingAndCreditsToTheRewards) {
     EXPECT_FALSE(Core::GameUtil::IsNightmareModeLocked());
 }
 
+TEST_F(FloorSequence, AVideoSkipsAFloorAndCounts) {
+    StartRun();
+    Floors().SpecialFloorAdPopupOpen("1", Profile().GetGameModeTextKey(), "2");
+    Settle();
+    Click(Floors().adPopup->Require("Ad_skip_watch"));
+
+    ASSERT_TRUE(StepUntil([] { return FloorName() == "2"; }));
+    Settle();
+    EXPECT_EQ(Preferences::GetInt("unlock_ad_count"), 1);
+}
+
 TEST_F(FloorSequence, TheDemoEndsAtItsLastFloor) {
     StartRun();
     GlobalControl::Instance->demoVersion = true;
@@ -202,7 +213,8 @@ TEST_F(FloorSequence, HintsComeRoundEvenlyAndOnlyFromTheirFloorOn) {
     StartRun();
     Profile().hintCounts.clear();
     const auto early = [](const Core::Hint& hint) { return hint.floor <= 1; };
-    for (auto left = 2 * std::ranges::count_if(Content().hints, early); left > 0; --left) Views().mapUI->Open(false);
+    for (auto left = 2 * std::ranges::count_if(Content().hints, early); left > 0; --left)
+        Views().mapUI->Open(false);
     Views().mapUI->Open(true);
 
     for (const Core::Hint& hint : Content().hints) {
@@ -214,7 +226,8 @@ TEST_F(FloorSequence, EveryMapHasEveryFloorOfItsChaptersAndTheirRoutes) {
     Launch();
     for (const Core::Chapter& chapter : Content().chaptersByName) {
         if (chapter.mode == Core::Chapter::Mode::puzzle) continue;
-        const auto& map = *Templates::Instantiate(chapter.mapName, Scene::Persistent()).Get<Renderer::MapRenderer>();
+        const auto& map =
+            *Templates::Instantiate(chapter.mapName, Scene::Persistent()).Get<Renderer::MapRenderer>();
         const auto paths = map.node.GetAllInChildren<Renderer::MapPath>(true);
         for (const Floor& floor : chapter.floors) {
             SCOPED_TRACE(chapter.name + " " + floor.name);

@@ -127,7 +127,7 @@ TEST_F(Films, MemoriesPlayInTheOrderFoundAndReturnToTheBoard) {
     StartRun();
     GivenBoard({{"bonus"}, {"bonus"}, {"skelet"}});
     for (const int column : {0, 1}) {
-        CurrentRun().currentFloorBonusId = column == 0 ? "coin" : "reroll";
+        CurrentRun().currentFloorBonusId = column == 0 ? "4" : "2";
         ClickCell({column, 0});
         StepFor(9);
         Shot("memory");
@@ -135,7 +135,7 @@ TEST_F(Films, MemoriesPlayInTheOrderFoundAndReturnToTheBoard) {
                   Localization::Translate(fmt::format("Cinematic_10{}_3", column + 1)));
         Settle();
     }
-    EXPECT_THAT(Profile().unlockedMemories, ElementsAre("coin", "reroll"));
+    EXPECT_THAT(Profile().unlockedMemories, ElementsAre("4", "2"));
     EndTurn();
 }
 
