@@ -4,8 +4,8 @@
 
 namespace Vessa::UI {
 
-/// Builds the screens outside a run into the `LevelRenderer`, all hidden: the title screen, the
-/// statistics and the notice that Nightmare is unlocked.
+/// Builds the screens outside a run into the `LevelRenderer`, all hidden, and adds their popups to the
+/// popup frame, which must exist.
 void BuildScreens(Node& scene);
 
 }  // namespace Vessa::UI
