@@ -8,6 +8,7 @@
 #include "flow/Game.h"
 #include "foundation/Collections.h"
 #include "render/Effects.h"
+#include "render/LevelRenderer.h"
 #include "render/board/BoardRenderer.h"
 #include "render/board/MonsterRendererContainer.h"
 #include "render/monsters/MonsterRenderer.h"
@@ -86,6 +87,8 @@ void UpdateAmbience(bool medusaBefore) {
 }  // namespace
 
 Routine TurnController::ManageBoard(Upkeep upkeep) {
+    // A popup leaves input open, even when the turn has moved on behind it.
+    if (upkeep.checkVessaPetrified && !IsPlayerTurn()) Views().SetInteractionPermitted(false);
     co_await BoardAtRest();
     _upkeep = StartTask(TidyBoard(upkeep));
     co_await _upkeep;

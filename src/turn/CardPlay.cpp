@@ -104,6 +104,7 @@ Routine TurnController::PlayCard(Cells affectedCells) {
     const CardPtr selected = PlayerCards().SelectedCard();
     if (!IsPlayerTurn() || !selected || affectedCells.empty()) co_return;
     _phase = Phase::resolving;
+    _charonDied = false;
     Game::Instance->tutorialController->howToPlayObject->SetActive(false);
     Views().SetInteractionPermitted(false);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/InPlay.h"
 #include "core/rules/GameUtil.h"
 #include "core/rules/MonsterUtil.h"
@@ -134,7 +136,8 @@ void TurnController::AddMovingCoinAnim(Vec2 origin) {
 void TurnController::StartStealCardAnim(const std::string& cardName, int amount, Vector2I coords) {
     if (amount <= 0) return;
     auto& flight = UI::CardFlight::Create<UI::StealCardAnim>();
-    flight.monsterCoords = coords;
+    // A monster may have been pushed out of the acting rows since its wave began.
+    flight.monsterCoords = {coords.x, std::min(coords.y, CurrentFloor().action - 1)};
     flight.StartAnim(cardName, amount, 0);
 }
 

@@ -184,7 +184,7 @@ void GameTest::Select(const std::string& card) {
 
 void GameTest::ClickCell(Vector2I cell) {
     const Renderer::BoardCell* view =
-        Views().boardRenderer->GetCellAt(cell.x, cell.y, *CurrentRun().CurrentFloor());
+        Views().boardRenderer->GetCellAt(std::max(cell.x, 0), cell.y, *CurrentRun().CurrentFloor());
     if (!view) throw std::invalid_argument("there is no cell " + cell.ToString());
     Click(view->node);
 }

@@ -22,7 +22,8 @@ Names Words(const std::string& text) {
 }
 
 void ApplyMarks(const Core::MonsterPtr& monster, const std::string& word) {
-    if (const auto slash = word.find('/'); slash != std::string::npos) monster->life = std::stoi(word.substr(slash + 1));
+    if (const auto slash = word.find('/'); slash != std::string::npos)
+        monster->life = std::stoi(word.substr(slash + 1));
     if (word.ends_with('*')) Core::MonsterUtil::SetStunned(monster, 2, false);
     if (word.ends_with('#')) Core::MonsterUtil::SetPetrified(monster, true);
 }
@@ -52,11 +53,13 @@ void RulesTest::Given(const std::string& board, const Names& hand) {
     std::vector<Names> names;
     for (const std::string& column : Utility::Split(board, '|')) {
         written.push_back(Words(column));
-        for (std::string& name : names.emplace_back(written.back())) name = name.substr(0, name.find_first_of("/*#"));
+        for (std::string& name : names.emplace_back(written.back()))
+            name = name.substr(0, name.find_first_of("/*#"));
     }
     GivenBoard(names);
     for (std::size_t x = 0; x < written.size(); ++x) {
-        for (std::size_t y = 0; y < written[x].size(); ++y) ApplyMarks(Column(static_cast<int>(x))[y], written[x][y]);
+        for (std::size_t y = 0; y < written[x].size(); ++y)
+            ApplyMarks(Column(static_cast<int>(x))[y], written[x][y]);
     }
     GivenHand(hand);
 }
@@ -94,6 +97,7 @@ void RulesTest::PickFromChest() {
     Settle();
 }
 
+// The tables are in tests/turn.
 TEST_P(Scenarios, Plays) {
     const Scenario& scenario = GetParam();
     Start({.friends = scenario.friends});

@@ -1,0 +1,316 @@
+#include "core/PlayerCardsController.h"
+#include "core/PlayerController.h"
+#include "core/rules/MonsterUtil.h"
+#include "flow/RunLifecycle.h"
+#include "flow/TutorialController.h"
+#include "platform/AdRevivePanel.h"
+#include "support/game/RulesTest.h"
+#include "turn/TurnController.h"
+#include "ui/hud/EndTurnbutton.h"
+#include "ui/hud/RerollButton.h"
+#include "ui/popups/PopupRenderer.h"
+
+namespace Vessa::Testing {
+namespace {
+
+using Core::RunType;
+
+class TurnFlow : public RulesTest {
+protected:
+    static Core::TurnController& Turns() { return *Game().turnController; }
+    static int TurnsPlayed() { return CurrentRun().wholeRunTurnNumber; }
+    static bool ReviveOffered() { return Views().adRevivePanel->node.ActiveInHierarchy(); }
+    static void SpendRevive() { Preferences::SetInt(AdRevivePanel::KEY_REVIVED, 1); }
+
+    void Revive() {
+        ASSERT_TRUE(ReviveOffered());
+        Click(Views().adRevivePanel->reviveButton->node);
+        ASSERT_TRUE(StepUntil([] { return !ReviveOffered(); }));
+        Settle();
+    }
+
+    /// The run has ended, once, and stays so.
+    void ExpectLost() {
+        StepFor(10);
+        EXPECT_TRUE(Turns().GameOver());
+        EXPECT_FALSE(Views().IsInteractionPermitted());
+        EXPECT_EQ(Profile().statistics.playedRuns, 2);
+    }
+};
+
+TEST_F(TurnFlow, ARunIsLostWithoutCards) {
+    Start();
+    Given("ox |");
+    GivenDeck({});
+    Play("stone", {0, 0});
+    ExpectLost();
+}
+
+TEST_F(TurnFlow, ARunIsLostToSadnessWhichTolvarCannotHelp) {
+    Start();
+    Profile().currentTolvarStoneCount = 1;
+    Given("ox |");
+    GivenDeck({"poison", "poison"});
+    Play("stone", {0, 0});
+    EXPECT_EQ(HandNames(), Names(2, "poison"));
+    ExpectLost();
+}
+
+TEST_F(TurnFlow, AChestInFrontKeepsHerGoingWithoutCards) {
+    Start();
+    Given("ox | chest");
+    GivenDeck({});
+    Play("stone", {0, 0});
+    Take(1);
+    PickFromChest();
+    EXPECT_TRUE(Turns().IsPlayerTurn());
+    EXPECT_EQ(TurnsPlayed(), 1);
+}
+
+TEST_F(TurnFlow, AChestCardPlayedLastIsPickedFromBeforeTheTurnGoesOn) {
+    Start();
+    for (const char* card : {"chest", "anvil", "anvilMagic"}) {
+        SCOPED_TRACE(card);
+        const int turns = TurnsPlayed();
+        Given("ox |", {card});
+        GivenDeck({});
+        Play(card);
+        StepFor(10);
+        PickFromChest();
+        EXPECT_TRUE(Turns().IsPlayerTurn());
+        EXPECT_EQ(TurnsPlayed(), turns + 1);
+    }
+}
+
+TEST_F(TurnFlow, DeathStopsTheTurnUntilSheIsRevivedAndOnlyOnce) {
+    Start();
+    Given("skeletA |", {"poison", "stone"});
+    GivenHealth(2, 8);
+    Play("poison");
+    StepFor(10);
+    EXPECT_EQ(TurnsPlayed(), 0);
+    EXPECT_FALSE(Views().IsInteractionPermitted());
+
+    Revive();
+    EXPECT_EQ(CurrentRun().maxHealth, 10);
+    EXPECT_EQ(CurrentRun().currentHealth, 5) << "the monsters take their turn after all";
+    EndTurn();
+    EXPECT_FALSE(ReviveOffered());
+    ExpectLost();
+    EXPECT_EQ(TurnsPlayed(), 1);
+}
+
+TEST_F(TurnFlow, ARevivalAfterATrapGivesHerMoveBack) {
+    Start();
+    Given("amphora trap ox |");
+    GivenHealth(1, FULL_HEALTH);
+    Take(0);
+    Revive();
+    EXPECT_TRUE(Turns().IsPlayerTurn());
+    EXPECT_EQ(TurnsPlayed(), 0);
+    EXPECT_EQ(Board(), "ox |");
+}
+
+TEST_F(TurnFlow, TimeRunsOutInTheMiddleOfTheMonstersTurn) {
+    Start({.runType = RunType::Chronos});
+    Given("skelet | skelet | skelet");
+    CurrentRun().remainingTime = 1;
+    EndTurn();
+    StepFor(10);
+    EXPECT_EQ(HealthLost(), 2);
+
+    Revive();
+    EXPECT_EQ(HealthLost(), 6);
+    EXPECT_GT(CurrentRun().remainingTime, 50);
+    CurrentRun().remainingTime = 0.5f;
+    ExpectLost();
+}
+
+TEST_F(TurnFlow, TheMemoryCarriesHerThroughOneDeadlyTurn) {
+    Start({.memories = {"survive"}});
+    SpendRevive();
+    Given("skeletA |");
+    GivenHealth(3, FULL_HEALTH);
+    EndTurn();
+    EXPECT_TRUE(Turns().IsPlayerTurn());
+    EndTurn();
+    ExpectLost();
+}
+
+TEST_F(TurnFlow, OverlappingUpkeepsSpringATrapOnceAndEndTheTurnOnce) {
+    Start();
+    Given("amphora trap ox |", {});
+    ClickCell({0, 0});
+    for (int i = 0; i < 3; ++i) {
+        Game().StartOnFloor(Turns().ManageBoard(Core::AFTER_PICKUP));
+        Step(2);
+    }
+    Settle();
+    EXPECT_EQ(Board(), "ox |");
+    EXPECT_EQ(HealthLost(), 4);
+    EXPECT_EQ(TurnsPlayed(), 1);
+}
+
+TEST_F(TurnFlow, ALevelUpWithTheLastCardEndsTheTurnOnce) {
+    Start();
+    Given("dummy | skelet", {"sickle"});
+    CurrentRun().coins = 19;
+    Play("sickle", {0, 0});
+    ASSERT_TRUE(PopupOpen());
+    // Closed without a pick, so that her hand is still empty.
+    Views().popupRenderer->Close();
+    Settle();
+    EXPECT_EQ(TurnsPlayed(), 1);
+    EXPECT_EQ(HealthLost(), 2);
+}
+
+TEST_F(TurnFlow, NoCardCanBePlayedDuringAReroll) {
+    Start();
+    Given("ox |", {"arrow", "axe"});
+    Game().playerController->SetRerolls(1);
+    Select("arrow");
+    Game().StartOnFloor(Game().playerCardsController->RerollIfAllowed());
+    ClickCell({0, 0});
+    Settle();
+    EXPECT_EQ(Board(), "ox |");
+    EXPECT_EQ(Owned("arrow"), 1);
+    EXPECT_EQ(HandNames().size(), 5u);
+}
+
+TEST_F(TurnFlow, ALoadedRunIsNotPetrified) {
+    Start();
+    EndTurn();
+    Given("oneeye |");
+    Click(Views().endTurnButton->node);
+    ASSERT_TRUE(StepUntil([] { return Turns().IsVessaPetrified(); }));
+    Core::GameUtil::LoadGame("0");
+    Settle();
+    EXPECT_FALSE(Turns().IsVessaPetrified());
+    EXPECT_TRUE(Turns().IsPlayerTurn());
+}
+
+TEST_F(TurnFlow, ALadderSkipsTheFloor) {
+    Start();
+    Given("skelet |", {"ladder"});
+    Play("ladder");
+    EXPECT_EQ(FloorName(), "2");
+    EXPECT_EQ(HealthLost(), 0);
+}
+
+TEST_F(TurnFlow, OnASpiritTrackHitsAndResigningCostALifeAndTimeWaits) {
+    Start({.runType = RunType::Chronos});
+    Given("stairsPortal |");
+    Take(0);
+    Game().tutorialController->CloseTutorial();
+    Settle();
+    CurrentRun().remainingTime = 0;
+
+    Game().playerController->ChangeHealth(5);
+    Turns().CheckHealthGameOver();
+    EXPECT_EQ(CurrentRun().portalHealth, 3);
+    Play("stone", {0, 1});
+    EXPECT_EQ(CurrentRun().portalHealth, 2);
+    EXPECT_EQ(Game().level->FindAllDemons().size(), 2u);
+    Turns().CheckHealthGameOver(Core::RESIGN);
+    Settle();
+    EXPECT_EQ(CurrentRun().portalHealth, 1);
+    EXPECT_FALSE(ReviveOffered());
+
+    Play("stone", {0, 1});
+    EXPECT_EQ(FloorName(), "2");
+    EXPECT_TRUE(ReviveOffered());
+}
+
+struct CharonDeath {
+    const char* name;
+    const char* board;
+    /// Without a move he is clicked.
+    std::optional<Move> move;
+
+    friend void PrintTo(const CharonDeath& death, std::ostream* out) { *out << death.name; }
+};
+
+class Charon : public TurnFlow, public testing::WithParamInterface<CharonDeath> {
+protected:
+    void KillHimAtStage(int stage) {
+        const auto& [name, board, move] = GetParam();
+        Given(board, {move ? move->card : "stone", "stone"});
+        Game().level->FindMonsters("charon").at(0)->specificState = stage;
+        if (move) {
+            Act(move->card, move->cell);
+        } else {
+            Take(0);
+        }
+    }
+};
+
+TEST_P(Charon, ComesBackOneStageLowerAndAtLastLeavesTheExit) {
+    Start({.runType = RunType::Descent});
+    GivenFloor("24");
+    KillHimAtStage(3);
+    EXPECT_EQ(Game().level->FindMonsters("charon").at(0)->specificState, 2);
+    EXPECT_THAT(Game().level->FindMonsters("stairs"), testing::IsEmpty());
+
+    const int turns = TurnsPlayed();
+    EndTurn();
+    EXPECT_EQ(TurnsPlayed(), turns + 1) << "passing is no way to stop his new crew";
+
+    KillHimAtStage(1);
+    EXPECT_THAT(Game().level->FindAllDemons(), testing::IsEmpty());
+    EXPECT_THAT(ColumnNames(0), testing::Contains("stairs"));
+    EXPECT_TRUE(Turns().IsPlayerTurn());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deaths, Charon,
+    testing::Values(CharonDeath{"ByACard", "charon | ox", Move{"arrow", {0, 0}}},
+                    CharonDeath{"ByTheMirror", "charon | ox", Move{"mirror"}},
+                    CharonDeath{"ByAWhippedTrap", "charon trap | ox", Move{"whip", {0, 1}}},
+                    CharonDeath{"ByABombInTheMonstersTurn", "wall charon | bomber bomber", Move{"mirror"}},
+                    CharonDeath{"StruckAsAStatue", "charon# | ox", Move{"arrow", {0, 0}}},
+                    CharonDeath{"ClickedAsAStatue", "charon# | ox", std::nullopt}),
+    testing::PrintToStringParamName());
+
+TEST_F(TurnFlow, TolvarWeepsTearsThatTurnIntoSomethingElse) {
+    Start();
+    GivenFloor("21");
+    GivenHand({"axe", "eye", "ladder", "skelet", "stone"});
+    CurrentRun().tearCount = 4;
+    Play("axe", {0, 0});
+    EXPECT_EQ(ColumnNames(0), (Names{"chest", "tear", "tolvar"}));
+    const std::string foe = ColumnNames(1).at(0);
+    EXPECT_THAT(foe, testing::AnyOf("skelet", "archer"));
+
+    Play("eye", {1, 0});
+    Play("skelet", {0, 1});
+    Play("ladder");
+    EXPECT_EQ(Board(), "chest tear tolvar | " + foe + " tear tolvar2");
+
+    Play("stone", {1, 0});
+    Take(0);
+    EXPECT_THAT(ColumnNames(1), testing::ElementsAre("tear", "tear", "tolvar2"));
+    PickFromChest();
+    EXPECT_EQ(Board(), "tear _ tolvar | tear tear tolvar2");
+}
+
+TEST_F(TurnFlow, TheThirdPotionWinsWhateverHappensNext) {
+    Start({.runType = RunType::Chronos});
+    GivenFloor("21");
+    Given("skeletA tear tolvar | tear tear tolvar2", Names(3, "potion"));
+    Play("potion", {0, 2});
+    Play("potion", {1, 2});
+    GivenHealth(1, FULL_HEALTH);
+    Select("potion");
+    ClickCell({0, 2});
+    Step();
+    CurrentRun().remainingTime = 0;
+    Settle();
+
+    EXPECT_EQ(TurnsPlayed(), 2);
+    EXPECT_EQ(CurrentRun().currentHealth, 1);
+    EXPECT_EQ(Profile().statistics.wonRuns, 1);
+    EXPECT_FALSE(ReviveOffered());
+}
+
+}  // namespace
+}  // namespace Vessa::Testing
