@@ -7,6 +7,8 @@ from pathlib import Path
 
 import art
 import fonts
+import music
+import sounds
 from oven import ASSETS, BakeError, Copy, Oven
 
 
@@ -26,7 +28,7 @@ def main():
     with open(output / ".lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         try:
-            Oven(output).bake(data_files() + art.recipes() + fonts.recipes())
+            Oven(output).bake(data_files() + art.recipes() + fonts.recipes() + music.recipes() + sounds.recipes())
         except BakeError as error:
             sys.exit(f"bake: {error}")
 
