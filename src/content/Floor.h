@@ -27,6 +27,9 @@ struct Floor {
     /// Whether this is the floor that ends a spirit track.
     bool IsPortalModeReward() const { return name.ends_with('P'); }
 
+    /// The name of the floor that takes this one's place once its spirit track is solved.
+    std::string PortalRewardName() const { return std::to_string(portal) + 'P'; }
+
     std::string name;
     std::string id;
     int size = 0;    ///< Number of columns.

@@ -81,7 +81,7 @@ void LevelController::OnPortalLevelCompleted(bool cristalPicked) {
 
     if (run.portalCurrentFloorIndex >= std::ssize(run.portalFloors)) {
         const Floor*& entry = run.floors.at(static_cast<std::size_t>(run.currentFloorIndex));
-        const Floor* reward = run.chapter->FindFloorByName(fmt::format("{}P", entry->portal));
+        const Floor* reward = run.chapter->FindFloorByName(entry->PortalRewardName());
         if (!reward) {
             Log::Error("Floor {} has a spirit track but no reward floor", entry->name);
             ExitPortal();

@@ -90,12 +90,12 @@ void MapRenderer::Open(bool loading) {
     FocusCamera();
 
     _cameraSequence.Kill();
-    _cameraSequence =
-        Tweens::Sequence(*this)
-            .Append(Tweens::CameraSize(views.mainCamera->cameraComponent, END_ORTHO_SIZE, ORTHO_TWEEN_DURATION)
-                        .From(START_ORTHO_SIZE)
-                        .Eased(Ease::inOutSine))
-            .AppendCallback([] { Game::Instance->levelController->CloseMap(); });
+    _cameraSequence = Tweens::Sequence(*this)
+                          .Append(Tweens::CameraSize(views.mainCamera->cameraComponent, END_ORTHO_SIZE,
+                                                     ORTHO_TWEEN_DURATION)
+                                      .From(START_ORTHO_SIZE)
+                                      .Eased(Ease::inOutSine))
+                          .AppendCallback([] { Game::Instance->levelController->CloseMap(); });
 }
 
 void MapRenderer::ShowProgress() {
@@ -106,13 +106,17 @@ void MapRenderer::ShowProgress() {
     };
     for (const auto& [name, floor] : _mapFloors) {
         floor->animator.SetBool("OnPath", reached(name));
-        floor->animator.SetBool("Current",
-                                IndexOf(run.floors, name) == run.currentFloorIndex && !run.currentSecretLevel);
+        floor->animator.SetBool(
+            "Current", IndexOf(run.floors, name) == run.currentFloorIndex && !run.currentSecretLevel);
     }
-    for (const auto& [name, mask] : _floorMasks) mask->SetActive(!reached(name));
+    for (const auto& [name, mask] : _floorMasks) {
+        const Core::Floor* floor = run.chapter->FindFloorByName(name);
+        mask->SetActive(!reached(name) && !(floor && reached(floor->PortalRewardName())));
+    }
     for (const auto& [name, secret] : _secrets) {
         secret->SetActive(Utility::Contains(run.visitedSecretLevels, name));
-        if (secret->ActiveSelf()) secret->Get<Animator>()->SetBool("Current", run.CurrentFloor()->name == name);
+        if (secret->ActiveSelf())
+            secret->Get<Animator>()->SetBool("Current", run.CurrentFloor()->name == name);
     }
     for (MapPath* path : pathList.GetAllInChildren<MapPath>()) {
         path->SetWalked(reached(path->from) && reached(path->to));
@@ -126,8 +130,10 @@ void MapRenderer::FocusCamera() {
         run.portalMode ? run.floors.at(static_cast<std::size_t>(run.currentFloorIndex)) : run.CurrentFloor();
     const Node* marker = nullptr;
     if (const auto secret = _secrets.find(floor->name); secret != _secrets.end()) marker = secret->second;
-    if (const auto entry = _mapFloors.find(floor->name); entry != _mapFloors.end()) marker = &entry->second->node;
-    if (marker) LevelRenderer::Instance->mainCamera->cameraComponent.node.SetWorldPosition(marker->WorldPosition());
+    if (const auto entry = _mapFloors.find(floor->name); entry != _mapFloors.end())
+        marker = &entry->second->node;
+    if (marker)
+        LevelRenderer::Instance->mainCamera->cameraComponent.node.SetWorldPosition(marker->WorldPosition());
 }
 
 void MapRenderer::Close() {

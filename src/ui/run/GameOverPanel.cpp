@@ -17,14 +17,10 @@ constexpr float FADE_DURATION_TITLE = 1.2f;
 
 const char* TitleKey(Core::GameOverCause cause) {
     switch (cause) {
-        case Core::GameOverCause::emptyDeck:
-            return "GameOver_empty";
-        case Core::GameOverCause::sadness:
-            return "GameOver_poison";
-        case Core::GameOverCause::health:
-            return "GameOver_dead";
-        case Core::GameOverCause::time:
-            return "GameOver_time";
+        case Core::GameOverCause::emptyDeck: return "GameOver_empty";
+        case Core::GameOverCause::sadness: return "GameOver_poison";
+        case Core::GameOverCause::health: return "GameOver_dead";
+        case Core::GameOverCause::time: return "GameOver_time";
     }
     return "GameOver_";
 }
@@ -35,8 +31,12 @@ GameOverPanel::GameOverPanel()
     : backgroundImage(AddBackdrop(node)),
       title(node.AddChild("title")),
       gameOverText(AddText(title, "cause",
-                           {.box = {1000, 130}, .size = Theme::FontSize::TITLE, .color = Theme::IVORY, .bold = true,
+                           {.box = {1000, 130},
+                            .size = Theme::FontSize::TITLE,
+                            .color = Theme::IVORY,
+                            .bold = true,
                             .outlined = true})) {
+    AddPicture(title, "ui_glow", {1700, 1000}, BLACK).node.SetSiblingIndex(0);
     AddPicture(title, "gameover_jar", {360, 260}).node.At(0, 90);
     gameOverText.node.At(0, -120);
 }

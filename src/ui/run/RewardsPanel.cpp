@@ -57,7 +57,8 @@ RewardsPanel::RewardsPanel()
     : globalInfoText(AddScore(node)),
       itemInfoText(AddInfo(node)),
       rewardList(node.AddChild("medals").At(0, 62)),
-      okButton(AddButton(node, "Medal_take", [this] { OKButtonClicked(); }, {.size = {280, 56}}).node) {
+      okButton(AddButton(node, "Medal_take", [this] { OKButtonClicked(); }, {.size = {280, 56}}).node),
+      _curtain(node.AddChild("curtain").Stretched().Add<Image>(BLACK)) {
     okButton.Anchored(Anchor::bottom).At(0, 24);
     SimpleManualNavigationItem::AddTo(*okButton.Get<Button>());
 }
@@ -80,7 +81,7 @@ void RewardsPanel::SetData(int xp) {
     }
     LinkNavigation();
     UpdateOKButton();
-    Tweens::Fade(node, 1, FADE_IN_DURATION).From(0.0f);
+    Tweens::Fade(_curtain, 0, FADE_IN_DURATION).From(1.0f);
 }
 
 void RewardsPanel::LinkNavigation() {

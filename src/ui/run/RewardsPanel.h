@@ -38,6 +38,8 @@ private:
     void UpdateOKButton();
     void LinkNavigation();
 
+    /// It follows a dark screen, so it comes out of the dark.
+    Image& _curtain;
     std::vector<SimpleRewardItem*> _rewardItems;
     Handle<SimpleRewardItem> _selectedRewardItem;
     int _rerollCount = 0;
