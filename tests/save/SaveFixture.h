@@ -3,6 +3,7 @@
 #include <SaveData.pb.h>
 #include <google/protobuf/text_format.h>
 
+#include "core/PlayerController.h"
 #include "flow/Game.h"
 #include "save/SaveManager.h"
 #include "support/Catalogue.h"
@@ -16,7 +17,10 @@ using Core::DataManagement::SaveError;
 /// A game hub without views, over the fixture catalogue.
 class SaveFixture : public EngineTest {
 protected:
-    SaveFixture() { manager.LoadGameData(Catalogue()); }
+    SaveFixture() {
+        manager.LoadGameData(Catalogue());
+        game.playerController = &game.node.Add<Core::PlayerController>();
+    }
 
     /// A run on a spirit track, with every field of the schema in use.
     static vessa::SaveData FullSave() {

@@ -1,9 +1,9 @@
 #include "support/game/SaveFuzzing.h"
 
 #include "flow/Game.h"
-#include "flow/LevelController.h"
 #include "flow/RunLifecycle.h"
 #include "render/LevelRenderer.h"
+#include "render/hand/HandRenderer.h"
 #include "save/SaveManager.h"
 #include "turn/TurnController.h"
 
@@ -14,13 +14,17 @@ namespace {
 constexpr float FRAME = 0.25f;
 constexpr int MAX_FRAMES = 160;
 
+bool WaitsForPlayer(const Core::Game& game) {
+    const Renderer::LevelRenderer& views = *Renderer::LevelRenderer::Instance;
+    return game.run && views.IsInteractionPermitted() && game.turnController->IsPlayerTurn() &&
+           views.handRenderer->CardRenderers().size() >= game.run->CurrentHand().size();
+}
+
 bool StepToPlayersTurn(Runtime& runtime) {
     const Core::Game& game = *Core::Game::Instance;
     for (int frame = 0; frame < MAX_FRAMES && game.run && !game.RunEnded(); ++frame) {
         runtime.Step(FRAME);
-        if (Renderer::LevelRenderer::Instance->IsInteractionPermitted() &&
-            game.turnController->IsPlayerTurn())
-            return true;
+        if (WaitsForPlayer(game)) return true;
     }
     return false;
 }
