@@ -21,7 +21,9 @@ void BuildPlatform(Node& scene) {
     views.adRevivePanel =
         &UI::AddCanvas(scene, "revive", UI::Theme::Order::POPUPS + 10).Hidden().Add<AdRevivePanel>();
     BuildFloorSkipOffer(scene, *Core::Game::Instance->levelController);
-    views.titleScreen->node.Add<StoreStartup>();
+    UI::TitleScreen& title = *views.titleScreen;
+    title.node.Add<StoreStartup>();
+    if (Node* links = title.node.Find("links")) links->Add<UI::TitleScreenButton>(title.IsTop);
 }
 
 }  // namespace Vessa

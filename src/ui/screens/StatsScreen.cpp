@@ -26,7 +26,7 @@ Node& AddTabFace(Node& tab, std::string_view icon, std::string key) {
     AddPicture(face, "ui_tab", TAB_SIZE).node.name = "plate";
     AddIcon(face, icon, 42).node.At(-62, 2);
     AddLabel(face, std::move(key), {.box = {124, 26}, .size = 18, .bold = true, .alignment = Anchor::left})
-        .node.At(28, 13);
+        .node.At(26, 11);
     return face;
 }
 
@@ -42,7 +42,7 @@ StatsTabItem::StatsTabItem(StatsScreen& screen, Node& page, std::string_view ico
       progressionText(AddText(animator.node, "found",
                               {.box = {124, 22}, .size = Theme::FontSize::SMALL, .alignment = Anchor::left})),
       _statsScreen(screen) {
-    progressionText.node.At(28, -9);
+    progressionText.node.At(26, -11);
     node.Add<Control>().hoverScale = 1.03f;
     node.Add<MenuButton>();
 }

@@ -57,13 +57,13 @@ Button& AddEntry(Node& menu, std::string key, std::string_view icon, Action onCl
                               {.style = style, .size = ENTRY_SIZE, .icon = icon});
     // Centred on the whole plate, with as much room for a value at the right as the picture takes at the
     // left.
-    LabelOf(entry).node.Sized(ENTRY_SIZE.x - 150, ENTRY_SIZE.y - 10).At(0, 2);
+    LabelOf(entry).node.Sized(ENTRY_SIZE.x - 164, ENTRY_SIZE.y - 10).At(0, 2);
     return entry;
 }
 
 Text& AddEntryValue(Button& entry) {
     Text& value = AddText(entry.node, "value", {.box = {60, 36}, .color = Theme::OCHRE, .bold = true});
-    value.node.Anchored(Anchor::right).At(-14, 2);
+    value.node.Anchored(Anchor::right).At(-22, 2);
     return value;
 }
 

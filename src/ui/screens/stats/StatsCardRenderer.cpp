@@ -9,6 +9,8 @@
 namespace Vessa::UI {
 namespace {
 
+using Localization::Translate;
+
 constexpr float CARD_SCALE = 0.7f;
 constexpr int MAX_ANGLE = 5;
 constexpr float HOVER_SCALE = 1.1f;
@@ -42,10 +44,9 @@ void StatsCardRenderer::Settle(float scale) {
 void StatsCardRenderer::OnPointerEnter(const PointerEvent&) {
     _page.PassHighlightTo(*this, [this] { Deselect(); });
     Settle(HOVER_SCALE);
-    _page.ShowText(
-        lockedOverlay.ActiveSelf()
-            ? CollectionPage::UNKNOWN
-            : Localization::Translate("Stats_found", Core::GameUtil::GetCardInfoLine1(*card), _playedCount));
+    if (lockedOverlay.ActiveSelf()) return _page.ShowText(CollectionPage::UNKNOWN);
+    _page.ShowText(Translate("Stats_found", Core::GameUtil::GetCardInfoLine1(*card), _playedCount,
+                             Translate("Card_" + card->name + "_name")));
 }
 
 void StatsCardRenderer::Deselect() {

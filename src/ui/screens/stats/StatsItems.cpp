@@ -23,6 +23,8 @@ constexpr float ICON_MAX_ROTATION = 5;
 constexpr float FOUND_MEMORY_SCALE = 1.2f;
 constexpr float MEMORY_HOVER_ROTATION = -90;
 constexpr Material LOCKED_PICTURE{.flash = Color::Hex(0xB59A72)};
+/// A plate has no outline to know it by, so its pattern shows through.
+constexpr float LOCKED_PLATE_HAZE = 0.88f;
 constexpr Material LOCKED_BASE{.flash = Color::Hex(0xD8C298)};
 
 /// None while start-up is still loading it.
@@ -33,6 +35,13 @@ const Sprite* IconOf(const DataManager::Icons& icons, const std::string& name) {
 
 const Core::Profile* CurrentProfile() {
     return Game::Instance->profile.get();
+}
+
+/// A text that needs a number from the board has a variant without one.
+std::string DescriptionOf(const Core::Monster& monster) {
+    const std::string key = "Monster_" + monster.name;
+    return Translate(Localization::LocalizationManager::Instance->Exists(key + "_stats") ? key + "_stats"
+                                                                                         : key);
 }
 
 int KillsOf(const Core::Monster& monster) {
@@ -79,7 +88,7 @@ void StatsMonsterRenderer::OnPointerEnter(const PointerEvent&) {
     _page.PassHighlightTo(*this, [this] { Deselect(); });
     Tweens::KillAll(node);
     Tweens::Scale(node, MONSTER_HOVER_SCALE, HOVER_ANIM_DURATION);
-    Describe(Translate("Stats_defeated", Translate("Monster_" + _monster.name), _qtyKilled));
+    Describe(Translate("Stats_defeated", DescriptionOf(_monster), _qtyKilled));
 }
 
 void StatsMonsterRenderer::Deselect() {
@@ -128,6 +137,7 @@ StatsMemoryItem::StatsMemoryItem(CollectionPage& page, int index) : StatsItem(pa
     image.node.Sized(node.size);
     base.node.Scaled(found ? FOUND_MEMORY_SCALE : 1);
     SetData(Assets::Get<Sprite>("stats_plate"), found);
+    if (!found) image.material.flash.a = LOCKED_PLATE_HAZE;
     // The number stays upright while the plate turns.
     AddText(node, "number", {.size = 36, .color = Theme::IVORY, .bold = true}).text =
         std::to_string(index + 1);
