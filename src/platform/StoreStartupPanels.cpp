@@ -40,7 +40,7 @@ void AddLanguageRow(Node& canvas) {
 void StoreStartup::BuildLinks() {
     const StoreSettings& settings = StorePlatform::Instance->settings;
     if (!settings.sdkEnable) return;
-    Node& row = node.AddChild("links").Anchored(Anchor::bottom).At(0, 6);
+    Node& row = node.AddChild("links").Anchored(Anchor::bottom).At(0, 2);
     row.Add<RowLayout>(LayoutStyle{.alignment = Anchor::bottom});
     const TextStyle style{
         .box = {250, 26}, .size = Theme::FontSize::SMALL, .color = Theme::IVORY, .outlined = true};

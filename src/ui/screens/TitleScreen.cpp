@@ -25,28 +25,30 @@ using Renderer::LevelRenderer;
 
 constexpr Vec2 TOP_POSITION{0};
 constexpr float CHANGE_SCREEN_POS_DURATION = 0.5f;
-/// The painted band between the two halves of the background.
-constexpr float BAND_HEIGHT = 48;
+/// A plain strip over the picture's lower border, for the version and the store's links.
+constexpr float FOOTER_HEIGHT = 29;
 constexpr float MENU_X = 330;
 constexpr Vec2 ENTRY_SIZE{350, 54};
 constexpr float CONTINUE_HEIGHT = 74;
 
 /// It hangs from the top of the screen, so its `position` is how far it has moved up.
 Node& AddBackground(Node& title) {
-    Node& background = title.AddChild("background")
-                           .Anchored(Anchor::top)
-                           .Sized(SCREEN_SIZE.x, 2 * SCREEN_SIZE.y + BAND_HEIGHT);
+    Node& background =
+        title.AddChild("background").Anchored(Anchor::top).Sized(SCREEN_SIZE.x, 2 * SCREEN_SIZE.y);
     background.Add<HitArea>();
     AddPicture(background, "menu_backdrop", SCREEN_SIZE).node.Anchored(Anchor::bottom);
-    AddPicture(background, "title_band", {SCREEN_SIZE.x, BAND_HEIGHT});
     return background;
 }
 
 Node& AddMenu(Node& background) {
     Node& top = AddPicture(background, "title_backdrop", SCREEN_SIZE).node.Anchored(Anchor::top);
+    top.AddChild("footer")
+        .Anchored(Anchor::bottom)
+        .Sized(SCREEN_SIZE.x, FOOTER_HEIGHT)
+        .Add<Image>(Theme::UMBER);
     top.AddChild("motes").Add<Particles>("titleMotes");
-    AddPicture(top, "title_logo", {520, 200}).node.At(MENU_X, 190).Add<Animator>("titleLogo");
-    Node& menu = top.AddChild("menu").Sized(ENTRY_SIZE.x, 400).At(MENU_X, -110);
+    AddPicture(top, "title_logo", {520, 200}).node.At(MENU_X, 198).Add<Animator>("titleLogo");
+    Node& menu = top.AddChild("menu").Sized(ENTRY_SIZE.x, 400).At(MENU_X, -114);
     menu.Add<ColumnLayout>(LayoutStyle{.spacing = Vec2(10)});
     return menu;
 }
@@ -120,8 +122,7 @@ TitleScreen::TitleScreen()
                                 {.box = {200, 24},
                                  .size = Theme::FontSize::SMALL,
                                  .color = Theme::FADED_IVORY,
-                                 .alignment = Anchor::right,
-                                 .outlined = true})),
+                                 .alignment = Anchor::right})),
       confirmNewGameScreen(
           background.AddChild("confirmNewGame").Anchored(Anchor::bottom).Sized(SCREEN_SIZE).Hidden()),
       newGameScreen(background.AddChild("newGame")
@@ -130,7 +131,7 @@ TitleScreen::TitleScreen()
                         .Hidden()
                         .Add<NewGameScreen>()) {
     FillConfirmNewGameScreen();
-    versionNumberText.node.Anchored(Anchor::bottomRight).At(-Theme::Space::MEDIUM, Theme::Space::SMALL);
+    versionNumberText.node.Anchored(Anchor::bottomRight).At(-Theme::Space::MEDIUM, 3);
     languageButton.node.Add<TitleScreenButton>(IsTop);
     versionNumberText.node.Add<TitleScreenButton>(IsTop);
     for (Button* entry : menu.GetAllInChildren<Button>(true)) inputScreenData.buttons.emplace_back(entry);

@@ -121,6 +121,15 @@ TEST_F(Loadout, TheLongestServingCompanionMakesRoom) {
     EXPECT_EQ(NewGame().selectedFriendsCounter.text, "1");
 }
 
+TEST_F(Loadout, ClosingTheWindowOnTheMemoriesKeepsNoCompanionTooMany) {
+    GivenFullProfile(0).activeMemories = {"friend"};
+    Profile().activeFriends = {"fire", "jump"};
+    OpenTile(NewGame().memoriesTile);
+    Toggle(Memory("friend"));
+    Launch();
+    EXPECT_THAT(Profile().activeFriends, ElementsAre("jump"));
+}
+
 TEST_F(Loadout, ACompanionTellsWhatStandsBetweenYou) {
     GivenProfile(0).achievementCompletedFriends = {"shield"};
     OpenTile(NewGame().friendsTile);

@@ -125,7 +125,14 @@ void BonusSelectionScreen::PopInFromTheLeft() {
     }
 }
 
-void BonusSelectionScreen::OnDisable() {
+// Closing the window saves the profile as it stands, without this screen being left first.
+void BonusSelectionScreen::OnQuit() {
+    if (!IsActive()) return;
+    DropCompanionsWithoutAPlace();
+    Game::Instance->SaveCurrentProfile();
+}
+
+void BonusSelectionScreen::DropCompanionsWithoutAPlace() {
     if (!Game::Instance || !Game::Instance->profile) return;
     std::vector<std::string>& friends = Game::Instance->profile->activeFriends;
     while (std::ssize(friends) > Core::GameUtil::GetSelectableFriendsCount()) friends.erase(friends.begin());

@@ -29,8 +29,8 @@ public:
     void OnPointerHoverCounter(bool hover);
 
     void OnEnable() override;
-    /// Sends home the companions who no longer have a place.
-    void OnDisable() override;
+    void OnDisable() override { DropCompanionsWithoutAPlace(); }
+    void OnQuit() override;
 
 private:
     struct Group {
@@ -43,6 +43,8 @@ private:
     void ArrangeGroup(Group& group, int index);
     void PairTwins();
     void PopInFromTheLeft();
+    /// Two memories add places, so switching one off can leave too many. The longest-serving go first.
+    static void DropCompanionsWithoutAPlace();
     void Confirm(LoadoutItem& item) override;
     Routine HideConfirmButtonRoutine();
 
