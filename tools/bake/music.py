@@ -12,7 +12,7 @@ import studio
 from oven import ASSETS, BakeError, Recipe
 from studio import INSTRUMENTS, RATE
 
-LOUDNESS = -27  # RMS in decibels at stage 0
+LOUDNESS = -28  # RMS in decibels at stage 0
 STAGE_STEP = 1
 HALL = ("highpass", 45, "reverb", 62, 55, 90, 100, 18, -2)
 DRUM_CHANNEL = 10

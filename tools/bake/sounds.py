@@ -16,8 +16,8 @@ import synth
 from oven import ASSETS, BakeError, Recipe, run
 from studio import INSTRUMENTS, RATE, amplitude
 
-LOUDNESS = -20  # RMS in decibels of a sound's loudest tenth of a second
-CEILING = -8  # leaves room for many effects at once
+LOUDNESS = -22  # RMS in decibels of a sound's loudest tenth of a second
+CEILING = -11  # leaves room for many effects at once
 OVERDRIVE = 5  # how far a sharp attack may be squeezed to stay under the ceiling
 TAKE_DETUNE = 0.06
 
