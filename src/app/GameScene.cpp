@@ -3,6 +3,7 @@
 #include "audio/AudioController.h"
 #include "core/PlayerCardsController.h"
 #include "core/PlayerController.h"
+#include "devtools/DevMenu.h"
 #include "flow/CinematicController.h"
 #include "flow/Game.h"
 #include "flow/LevelController.h"
@@ -48,6 +49,7 @@ void BuildGameScene(Node& scene) {
     UI::BuildRunScreens(scene);
     UI::BuildScreens(scene);
     BuildPlatform(scene);
+    UI::BuildDevTools(scene);
     game.titleScreen = &Renderer::LevelRenderer::Instance->titleScreen->node;
 }
 

@@ -21,6 +21,10 @@ GlobalControl::GlobalControl() {
     Instance = this;
 }
 
+bool GlobalControl::DeveloperKeyDown(Key key) {
+    return Instance && Instance->debug && Input::KeyDown(key) && !TextInput::AnyFocused();
+}
+
 GlobalControl::~GlobalControl() {
     if (Instance == this) Instance = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 
 namespace Vessa {
@@ -18,6 +19,9 @@ public:
     // This edition belongs to neither desktop store, whatever the fields say.
     static bool IsBraskVersion() { return false; }
     static bool IsOmviVersion() { return false; }
+
+    /// Whether a developer key went down in this frame. Never without `debug`, nor while a text is typed.
+    static bool DeveloperKeyDown(Key key);
 
     std::string gameVersion;
     bool braskVersion = false;

@@ -13,6 +13,12 @@ enum class PermissionAnswer { granted, denied, deniedForGood };
 enum class ScreenOrientation { landscape, portrait };
 enum class VideoEvent { loaded, shown, failed, clicked, closed, completed };
 
+/// How much memory the device grants the program, in megabytes.
+struct MemoryLimits {
+    int regular = 0;
+    int large = 0;  ///< At the most, when it asks for more.
+};
+
 /// The advertising service's video for one slot.
 class RewardedVideo {
 public:
@@ -38,6 +44,7 @@ public:
 
     // The device.
     virtual int ApiLevel() const = 0;
+    virtual MemoryLimits GetMemoryLimits() const = 0;
     virtual bool IsOnline() const = 0;
     virtual bool HasPermission(const std::string& name) const = 0;
     virtual void RequestPermission(const std::string& name,

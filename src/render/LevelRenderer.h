@@ -20,6 +20,9 @@ namespace Vessa::UI {
 class AbilitiesList;
 class AchievementCompletedPopupContent;
 class ChronosTimer;
+class DebugLayer;
+class DebugLoadPanel;
+class DebugSavePanel;
 class DeckRenderer;
 class EndTurnbutton;
 class GameOverPanel;
@@ -125,6 +128,11 @@ public:
     UI::SelectGameModeScreen* selectGameModeScreen = nullptr;
     Node* statsScreen = nullptr;
     Node* nightmareModeUnlockedScreen = nullptr;
+
+    // Developer tools; null without the debug flag.
+    UI::DebugLayer* debugLayer = nullptr;
+    UI::DebugSavePanel* debugSavePanel = nullptr;
+    UI::DebugLoadPanel* debugLoadPanel = nullptr;
 
     /// The cell from which the cards of the next chest fly.
     Vector2I nextChestOpeningCoords;

@@ -78,15 +78,17 @@ void DeleteFile(std::string_view fileName) {
     fs::remove(GetSaveFilePath(fileName));
 }
 
-void SaveGame(std::string_view fileName) {
+bool SaveGame(std::string_view fileName) {
     try {
         const Game& game = *Game::Instance;
         if (!game.profile) throw SaveError("no profile is loaded");
         vessa::SaveData data = CreateSaveData(*game.profile, game.run.get(), game.level.get());
         data.set_timestamp(System::UnixTime());
         ReplaceSaveFile(fileName, data);
+        return true;
     } catch (const std::exception& error) {
         Log::Error("Error during save game : {}", error.what());
+        return false;
     }
 }
 
@@ -108,6 +110,10 @@ void LoadGame(std::string_view fileName) {
 
 Profile LoadProfile(int profileIndex) {
     return std::move(*SaveFile(GetSaveFilePath(std::to_string(profileIndex))).Load().profile);
+}
+
+bool HoldsRun(std::string_view fileName) {
+    return SaveFile(GetSaveFilePath(fileName)).Load().run != nullptr;
 }
 
 std::unique_ptr<vessa::SaveData> ReadSaveData(std::string_view fileName) {

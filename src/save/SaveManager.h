@@ -37,8 +37,8 @@ std::vector<std::filesystem::path> GetFileNames();
 void DeleteFile(std::string_view fileName);
 
 /// Stores `Game`'s profile, run and board, keeping the previous save as the backup. Whenever it stops,
-/// the file holds either the old state or the new one. A failure is logged and never thrown.
-void SaveGame(std::string_view fileName);
+/// the file holds either the old state or the new one. A failure is logged and gives false.
+bool SaveGame(std::string_view fileName);
 /// The same for a given message, except that failures are thrown.
 void ReplaceSaveFile(std::string_view fileName, const vessa::SaveData& data);
 
@@ -48,6 +48,8 @@ void LoadGame(std::string_view fileName);
 /// The profile of a slot, without touching `Game`. Throws `SaveError` exactly when `LoadGame` would,
 /// so it also tells whether the slot is readable.
 Profile LoadProfile(int profileIndex);
+/// Whether loading the save would bring a run. Throws `SaveError` as `LoadGame` would.
+bool HoldsRun(std::string_view fileName);
 /// The message as it is stored; null when the file is missing or, with a logged error, cannot be parsed.
 std::unique_ptr<vessa::SaveData> ReadSaveData(std::string_view fileName);
 

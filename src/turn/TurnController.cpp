@@ -5,6 +5,7 @@
 #include "core/rules/MonsterUtil.h"
 #include "core/rules/PowerUtil.h"
 #include "flow/Game.h"
+#include "flow/GlobalControl.h"
 #include "flow/LevelController.h"
 #include "flow/TutorialController.h"
 #include "foundation/Utility.h"
@@ -234,7 +235,7 @@ void TurnController::LogBoard() const {
 
 void TurnController::Update() {
     const auto& level = Game::Instance->level;
-    if (!Input::KeyDown(Key::space) || !GameUtil::IsDebug() || !level) return;
+    if (!GlobalControl::DeveloperKeyDown(Key::space) || !level) return;
     for (int x = 0; const Level::Column& column : level->columns) {
         std::vector<std::string> names = Utility::ListNames(column);
         std::ranges::replace(names, std::string(), "null");

@@ -27,6 +27,7 @@ public:
     std::map<std::string, std::function<void(VideoEvent)>> videos;
 
     int ApiLevel() const override { return apiLevel; }
+    MemoryLimits GetMemoryLimits() const override { return {.regular = 192, .large = 512}; }
     bool IsOnline() const override { return online; }
     bool HasPermission(const std::string&) const override { return permitted; }
     void RequestPermission(const std::string&, std::function<void(PermissionAnswer)> listener) override {

@@ -45,6 +45,8 @@ public:
 private:
     template <class Visit>
     static void Descend(const Node& node, Placement placement, Purpose purpose, int& sequence, Visit& visit) {
+        // A disabled canvas goes on running, but is neither seen nor hit.
+        if (node._canvas && !node._canvas->Enabled()) return;
         if (purpose == Purpose::drawing) {
             placement.tint = placement.tint * node.pose.tint;
             placement.tint.a *= node.alpha;

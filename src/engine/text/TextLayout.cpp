@@ -31,23 +31,22 @@ void ChooseGlyph(TextLayout::Character& character, const std::string& font, bool
         character.advance = character.scale * character.face->Advance(character.code).value_or(0);
 }
 
-void MarkBreaks(std::vector<TextLayout::Character>& characters, const std::string& font) {
+}  // namespace
+
+void TextLayout::MarkBreaks(const std::string& font) {
     if (characters.empty()) return;
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-    std::vector<utf32_t> codes;
-    codes.reserve(characters.size());
-    for (const auto& character : characters) codes.push_back(character.code);
-    std::vector<char> breaks(codes.size());
-    set_linebreaks_utf32(codes.data(), codes.size(),
+    _codes.resize(characters.size());
+    _breaks.resize(characters.size());
+    std::ranges::transform(characters, _codes.begin(), &Character::code);
+    set_linebreaks_utf32(_codes.data(), _codes.size(),
                          font == "cn"   ? "zh"
                          : font == "jp" ? "ja"
                                         : nullptr,
-                         breaks.data());
-    for (std::size_t i = 0; i < codes.size(); ++i)
-        characters[i].mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK;
+                         _breaks.data());
+    for (std::size_t i = 0; i < _codes.size(); ++i)
+        characters[i].mayBreakAfter = _breaks[i] == LINEBREAK_ALLOWBREAK;
 }
-
-}  // namespace
 
 void TextLayout::Shape(const std::string& text, const std::string& font, bool bold, float fontSize) {
     characters.clear();
@@ -57,8 +56,13 @@ void TextLayout::Shape(const std::string& text, const std::string& font, bool bo
         return tags.empty() ? nullptr : &tags.back();
     };
 
-    const std::u32string codes = Utf8::Decode(text);
-    for (std::u32string_view rest = codes; !rest.empty();) {
+    if (std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; })) {
+        _decoded.resize(text.size());
+        std::ranges::copy(text, _decoded.begin());
+    } else {
+        _decoded = Utf8::Decode(text);
+    }
+    for (std::u32string_view rest = _decoded; !rest.empty();) {
         if (const auto tag = ReadTag(rest)) {
             auto& tags = open[static_cast<std::size_t>(tag->kind)];
             if (!tag->closes) tags.push_back(*tag);
@@ -73,7 +77,7 @@ void TextLayout::Shape(const std::string& text, const std::string& font, bool bo
         const Tag* fontTag = innermost(Tag::Kind::font);
         ChooseGlyph(character, fontTag ? fontTag->font : font, bold);
     }
-    MarkBreaks(characters, font);
+    MarkBreaks(font);
 }
 
 void TextLayout::Break(float fontSize, float width, float lineSpacing) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,14 @@ struct TextLayout {
     void Shape(const std::string& text, const std::string& font, bool bold, float fontSize);
     /// A width of 0 sets no limit.
     void Break(float fontSize, float width, float lineSpacing);
+
+private:
+    void MarkBreaks(const std::string& font);
+
+    // Working space, kept so that a counter which changes every frame does not allocate.
+    std::u32string _decoded;
+    std::vector<std::uint32_t> _codes;
+    std::vector<char> _breaks;
 };
 
 }  // namespace Vessa::Engine

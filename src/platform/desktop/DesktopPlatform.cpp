@@ -14,6 +14,7 @@ using namespace UI;
 /// High enough for the permission to be asked for, so that the desktop walks the phone's path.
 constexpr int API_LEVEL = 30;
 constexpr std::array<std::string_view, 5> SLOTS{"101", "102", "104", "105", "113"};
+constexpr int BYTES_PER_MEGABYTE = 1 << 20;
 constexpr float TOAST_DURATION = 2;
 constexpr float TOAST_FADE_DURATION = 0.25f;
 
@@ -38,6 +39,12 @@ DesktopPlatform::DesktopPlatform()
 
 int DesktopPlatform::ApiLevel() const {
     return API_LEVEL;
+}
+
+MemoryLimits DesktopPlatform::GetMemoryLimits() const {
+    const System::MemoryFigures memory = System::Memory();
+    return {.regular = static_cast<int>(memory.availableBytes / BYTES_PER_MEGABYTE),
+            .large = static_cast<int>(memory.totalBytes / BYTES_PER_MEGABYTE)};
 }
 
 void DesktopPlatform::RequestPermission(const std::string&, std::function<void(PermissionAnswer)> listener) {

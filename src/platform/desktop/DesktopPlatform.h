@@ -16,6 +16,8 @@ public:
     Interlude& interlude;
 
     int ApiLevel() const override;
+    /// The memory that is free now, and all that the machine has.
+    MemoryLimits GetMemoryLimits() const override;
     bool IsOnline() const override { return true; }
     bool HasPermission(const std::string&) const override { return true; }
     void RequestPermission(const std::string&, std::function<void(PermissionAnswer)> listener) override;

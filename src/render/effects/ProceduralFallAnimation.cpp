@@ -24,8 +24,7 @@ void ProceduralFallAnimation::Update() {
         Fly(Time::Delta() * flight.speed);
         _time += Time::Delta();
         if (HasArrived()) End();
-    } else if (testMode && GlobalControl::Instance && GlobalControl::Instance->debug &&
-               Input::KeyDown(Key{'m'})) {
+    } else if (testMode && GlobalControl::DeveloperKeyDown(Key{'m'})) {
         StartRoutine(Replay());
     }
 }

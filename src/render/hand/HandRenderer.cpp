@@ -3,6 +3,7 @@
 #include "content/DataManager.h"
 #include "core/rules/Cards.h"
 #include "flow/Game.h"
+#include "flow/GlobalControl.h"
 #include "flow/TutorialController.h"
 #include "foundation/Collections.h"
 #include "render/LevelRenderer.h"
@@ -68,13 +69,15 @@ Routine HandRenderer::UpdateHand(bool useOpenChestCoords) {
         Deal(next, useOpenChestCoords);
         co_await Seconds(PAUSE_BETWEEN_DRAWS);
     }
-    Game::Instance->tutorialController->OnAction(Core::TutorialController::StateType::HAND_UPDATE_AFTER_PLAY_CARD);
+    Game::Instance->tutorialController->OnAction(
+        Core::TutorialController::StateType::HAND_UPDATE_AFTER_PLAY_CARD);
 }
 
 void HandRenderer::SlideToSlots() {
     int i = 0;
     for (const CardPtr& card : Hand()) {
-        if (CardRenderer* view = FindCardRenderer(card)) view->SlideTo({GetCardPosX(i, HandSize()), 0}, MOVE_DURATION);
+        if (CardRenderer* view = FindCardRenderer(card))
+            view->SlideTo({GetCardPosX(i, HandSize()), 0}, MOVE_DURATION);
         ++i;
     }
 }
@@ -82,7 +85,9 @@ void HandRenderer::SlideToSlots() {
 int HandRenderer::NextCardToDeal() const {
     for (int i = HandSize() - 1; i >= 0; --i) {
         const CardPtr& card = Hand()[static_cast<std::size_t>(i)];
-        const auto shows = [&](const CardRenderer* view) { return view->card == card || view->replacement == card; };
+        const auto shows = [&](const CardRenderer* view) {
+            return view->card == card || view->replacement == card;
+        };
         if (std::ranges::none_of(_cardRenderers, shows)) return i;
     }
     return -1;
@@ -123,7 +128,8 @@ void HandRenderer::MoveCardToDeck(const CardPtr& card) {
     view->node.hittable = false;
     Tweens::KillAll(view->node);
     Tweens::Scale(view->node, 0.0f, RETURN_TO_DECK_DURATION);
-    Tweens::MoveWorld(view->node, LevelRenderer::Instance->deckRenderer->node.WorldPosition(), RETURN_TO_DECK_DURATION)
+    Tweens::MoveWorld(view->node, LevelRenderer::Instance->deckRenderer->node.WorldPosition(),
+                      RETURN_TO_DECK_DURATION)
         .OnComplete([this, card] { RemoveCard(card); });
 }
 
@@ -189,7 +195,7 @@ float HandRenderer::GetCardPosX(int i, int handSize) const {
 }
 
 void HandRenderer::Update() {
-    if (!Input::KeyDown(Key{'u'})) return;
+    if (!GlobalControl::DeveloperKeyDown(Key{'u'})) return;
     StartTask(UpdateHand());
     Log::Info("manual hand update");
 }

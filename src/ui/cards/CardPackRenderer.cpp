@@ -38,14 +38,17 @@ void CardPackRenderer::SetData(const Core::Card& card, int quantity) {
         face.Add<InPackCardRenderer>().SetData(shown);
         Node& rim = AddPicture(highlight, "ui_panel_white", Theme::CARD_SIZE + RIM, Theme::OCHRE).node;
         rim.position = face.position = OffsetOf(i, _style) + Vec2(_overallDx, 0);
-        rim.rotation = face.rotation = _style.zRotationBetweenCards * static_cast<float>(i) * _style.tiltFactor;
+        rim.rotation = face.rotation =
+            _style.zRotationBetweenCards * static_cast<float>(i) * _style.tiltFactor;
     }
-    faces.AddChild("hitArea").At(_overallDx / 2, 0).Sized(Theme::CARD_SIZE + Vec2(_overallDx, 0)).Add<HitArea>();
+    faces.AddChild("hitArea")
+        .At(_overallDx / 2, 0)
+        .Sized(Theme::CARD_SIZE + Vec2(_overallDx, 0))
+        .Add<HitArea>();
 }
 
 void CardPackRenderer::Update() {
-    const bool debug = GlobalControl::Instance && GlobalControl::Instance->debug;
-    if (debug && _card && Input::KeyDown(Key{'a'})) SetData(*_card, TRIAL_QUANTITY);
+    if (_card && GlobalControl::DeveloperKeyDown(Key{'a'})) SetData(*_card, TRIAL_QUANTITY);
 }
 
 }  // namespace Vessa::UI
