@@ -36,6 +36,9 @@ public:
     /// Refused while a set is running. An unknown set starts nothing.
     void StartMusic(std::string_view musicSetName, int newStageNumber);
     void StartMusic(int musicSetIndex, int newStageNumber);
+    void StartMusic(const MusicSet& musicSetToStart, int newStageNumber) {
+        StartMusicController(&musicSetToStart, newStageNumber);
+    }
     void StartMusicController(const MusicSet* musicSet, int newStageNumber);
     /// Ends when the controller is idle again. A set that is still loading is dropped at once.
     Routine StopMusic(float fade);

@@ -59,8 +59,7 @@ bool MusicPlaybackSystem::LoadAudioData(const MusicSet& set) {
     if (stalling > 0) {
         Log::Warning(
             "{} of the AudioClips that were loaded did not use 'Load in Background'. This may cause a delay "
-            "on "
-            "the main resource thread while audio data loads.",
+            "on the main resource thread while audio data loads.",
             stalling);
     }
     return true;

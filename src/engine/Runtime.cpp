@@ -14,6 +14,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/system/Host.h"
+#include "engine/system/System.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
@@ -26,7 +27,7 @@ constexpr float LONGEST_FRAME = 0.25f;
 
 std::vector<std::filesystem::path> AssetFolders(const RuntimeOptions& options) {
     auto folders = options.assetOverlays;
-    folders.push_back(Host::ProgramDirectory() / "../share/vessa");
+    folders.push_back(System::AssetDirectory());
     return folders;
 }
 

@@ -11,6 +11,7 @@
 #include "flow/RunLifecycle.h"
 #include "flow/TutorialController.h"
 #include "foundation/Utility.h"
+#include "platform/Platform.h"
 #include "render/LevelRenderer.h"
 #include "save/SaveManager.h"
 #include "ui/popups/PopupRenderer.h"
@@ -71,6 +72,7 @@ void Game::EndFloor() {
     playerController->ClearLevelUps();
     audioController->StopAllLoopingSFX();
     LevelRenderer::Instance->popupRenderer->Discard();
+    WithdrawVideoOffers();
     LevelRenderer::Instance->SetInteractionPermitted(false, true);
 }
 

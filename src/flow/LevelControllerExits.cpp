@@ -8,8 +8,8 @@
 #include "core/rules/Floors.h"
 #include "flow/CinematicController.h"
 #include "flow/Game.h"
-#include "flow/RunLifecycle.h"
 #include "flow/LevelController.h"
+#include "flow/RunLifecycle.h"
 #include "localization/LocalizationManager.h"
 #include "platform/AdPopupLevelMessage.h"
 #include "platform/VideoAdManager.h"
@@ -143,7 +143,7 @@ void LevelController::SpecialFloorAdPopupOpen(const std::string& currentFloor, c
 void LevelController::SpecialFloorAdEnter() {
     VideoAdManager::instance->ShowRewardVideoLevel([this] {
         Game& game = *Game::Instance;
-        if (!CanLeaveFloor()) return;
+        if (!adPopup->ActiveSelf() || !CanLeaveFloor()) return;
         const Run& run = *game.run;
         const Floor& skipped = *run.floors.at(static_cast<std::size_t>(run.currentFloorIndex));
         RecordRewardedVideo(fmt::format("{}_level_ad_{} (Floor)", run.chapter->name, skipped.name));

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -99,6 +100,26 @@ std::vector<std::string> ListNames(const std::vector<Pointer>& list) {
     return names;
 }
 
+/// The value of each key; a key that the map lacks throws `std::out_of_range`.
+template <class Map>
+auto FindByKey(const std::vector<typename Map::key_type>& keys, const Map& map) {
+    std::vector<typename Map::mapped_type> values;
+    for (const auto& key : keys) values.push_back(map.at(key));
+    return values;
+}
+
+template <class Map>
+auto GetKeyList(const Map& map) {
+    std::vector<typename Map::key_type> keys;
+    for (const auto& entry : map) keys.push_back(entry.first);
+    return keys;
+}
+
+/// Wraps around on overflow.
+inline int Sum(const std::vector<int>& numbers) {
+    return static_cast<int>(std::accumulate(numbers.begin(), numbers.end(), 0U));
+}
+
 /// Appends `l2` to `l1` and returns `l1`.
 template <class T>
 std::vector<T>& Merge(std::vector<T>& l1, const std::vector<T>& l2) {
@@ -118,6 +139,14 @@ void AddIfNotNullOrAlreadyPresent(std::vector<Pointer>& list, Pointer item) {
 
 template <class T>
 using Grid = std::vector<std::vector<T>>;
+
+/// `width` lists of `height` cells: those of the grid where it has them, and `fill` elsewhere.
+template <class T>
+Grid<T> ChangeArraySize(Grid<T> grid, std::size_t width, std::size_t height, const T& fill = {}) {
+    grid.resize(width);
+    for (std::vector<T>& list : grid) list.resize(height, fill);
+    return grid;
+}
 
 /// A quarter turn, anticlockwise for `angle` 1 and clockwise for -1. The first row gives the width;
 /// the cells that shorter rows lack take `fill`.

@@ -6,12 +6,44 @@
 
 #include <fmt/chrono.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/system/System.h"
 
 namespace Vessa {
 
 namespace fs = std::filesystem;
+
+namespace Utility {
+
+std::optional<Pixels> LoadTexture(const fs::path& file) {
+    Pixels pixels = Pixels::FromBytes(DirectoryUtils::ReadFile(file));
+    if (pixels.data.empty()) return std::nullopt;
+    return pixels;
+}
+
+const Sprite* LoadNewSprite(const fs::path& file, float pixelsPerUnit) {
+    return Assets::DecodeSprite(DirectoryUtils::ReadFile(file), Anchor::bottomLeft, pixelsPerUnit);
+}
+
+std::vector<std::string> AssetDatabaseGetSubfolders(std::string_view folder) {
+    const fs::path assets = System::AssetDirectory();
+    const std::size_t slash = folder.find('/');
+    const fs::path below = slash == std::string_view::npos ? "" : folder.substr(slash + 1);
+    std::vector<std::string> subfolders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(assets / below)) {
+        if (entry.is_directory())
+            subfolders.push_back((assets.filename() / below / entry.path().filename()).generic_string());
+    }
+    std::ranges::sort(subfolders);
+    return subfolders;
+}
+
+bool IsInRootFolder(std::string_view file, std::string_view rootFolder) {
+    return file.starts_with(rootFolder) && file.find('/', rootFolder.size() + 1) == std::string_view::npos;
+}
+
+}  // namespace Utility
 
 namespace DirectoryUtils {
 
@@ -69,6 +101,11 @@ std::string ReadFile(const fs::path& path) {
     if (!FileExists(path)) return {};
     if (auto content = System::ReadFile(path)) return std::move(*content);
     throw std::runtime_error("Cannot read " + path.string());
+}
+
+std::optional<Pixels> LoadPNG(const fs::path& path) {
+    if (!FileExists(path)) return std::nullopt;
+    return Utility::LoadTexture(path).value_or(Pixels{2, 2, std::vector<Pixels::Rgba>(4)});
 }
 
 void OpenUrl(const std::string& address) {

@@ -1,11 +1,28 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/Pixels.h"
+
 // File helpers for developer tooling. The file system's errors are thrown, unless a helper says otherwise.
+
+namespace Vessa::Utility {
+
+/// None when the file is missing or is no picture.
+std::optional<Pixels> LoadTexture(const std::filesystem::path& file);
+/// The same as a sprite, with its pivot at the bottom left.
+const Sprite* LoadNewSprite(const std::filesystem::path& file, float pixelsPerUnit = PIXELS_PER_UNIT);
+
+/// The folders in a folder of the assets, sorted. Both begin with the name of the assets' own folder.
+std::vector<std::string> AssetDatabaseGetSubfolders(std::string_view folder);
+/// Whether the file lies in the folder itself and in none of its subfolders.
+bool IsInRootFolder(std::string_view file, std::string_view rootFolder);
+
+}  // namespace Vessa::Utility
 
 namespace Vessa::DirectoryUtils {
 
@@ -25,6 +42,11 @@ void RenameFile(const std::filesystem::path& filename, const std::filesystem::pa
 void WriteToFile(const std::filesystem::path& path, std::string_view content, bool append);
 /// Empty when the file is missing.
 std::string ReadFile(const std::filesystem::path& path);
+inline std::string OpenFile(const std::filesystem::path& path) {
+    return ReadFile(path);
+}
+/// None when the file is missing; one that is no picture gives 2 x 2 blank pixels.
+std::optional<Pixels> LoadPNG(const std::filesystem::path& path);
 
 void OpenUrl(const std::string& address);
 void OpenInFileBrowser(const std::filesystem::path& path);
@@ -54,6 +76,13 @@ namespace Vessa::DevUtils {
 
 inline constexpr std::string_view DevLogFile = "DevLog";
 inline bool disableDevLog = false;
+
+// What this build runs on.
+inline constexpr bool isMobile = false, isAndroid = false, isIOS = false, isWeb = false;
+inline constexpr bool isConsole = false, isPS4 = false, isXBOXONE = false, isSwitch = false;
+inline constexpr bool isStandAlone = false, isPowerfulDevice = true;
+inline constexpr bool isGamePadEnabled = true, DEBUG_GAMEPAD = false, hasAGamePadConnected = false;
+inline constexpr bool hasAGamePad = isGamePadEnabled && DEBUG_GAMEPAD;
 
 /// Appends a dated line to this version's log in the data directory. A failure is only logged.
 void AddToDevLog(std::string_view text, bool newLineAtStart = false);

@@ -69,4 +69,11 @@ void MakeImageFitParentButNotPixelated(Image& image) {
     if (image.sprite) image.node.size = glm::min(image.node.Parent()->LocalRect().Size(), image.sprite->size);
 }
 
+void SetParentLayoutElementPreferredHeightIfNeeded(const Image& image, int maxHeight) {
+    const auto limit = static_cast<float>(maxHeight);
+    const Handle element = image.node.Parent()->Get<LayoutElement>();
+    element->preferredHeight =
+        image.sprite && image.sprite->size.y > limit ? limit : LayoutElement::NO_PREFERENCE;
+}
+
 }  // namespace Vessa::Utility

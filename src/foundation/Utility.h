@@ -100,6 +100,9 @@ inline Vec2 WorldPosToCanvasPos(Vec2 world) {
 /// Sizes the image to its parent, but no larger than its picture.
 void MakeImageFitParentButNotPixelated(Image& image);
 
+/// Limits the room of the image's parent, which must have a `LayoutElement`, if the picture is too tall.
+void SetParentLayoutElementPreferredHeightIfNeeded(const Image& image, int maxHeight);
+
 /// Scrolls to the top.
 inline void ValidateScrollRectPosition(ScrollView& view) {
     view.SetNormalizedPosition(1);

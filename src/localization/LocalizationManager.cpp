@@ -63,6 +63,10 @@ std::string LocalizationManager::GetTranslation(std::string_view key, int langIn
     return Filter(text.empty() ? entry->second[ENGLISH] : text);
 }
 
+std::string LocalizationManager::GetKey(std::string_view key, TranslationCateg categ) {
+    return std::to_string(static_cast<int>(categ)).append(key);
+}
+
 std::vector<std::string> LocalizationManager::GetLanguageNames() const {
     std::vector<std::string> names;
     for (int i = 0; i < LANGUAGE_COUNT; ++i) names.push_back(GetTranslation("Lang_name", i));

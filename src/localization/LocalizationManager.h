@@ -12,6 +12,9 @@
 
 namespace Vessa::Localization {
 
+/// A prefix that sets a family of keys apart. The game's own keys need none.
+enum class TranslationCateg {};
+
 /// Holds every text of the game in eight languages, and knows which language is shown.
 class LocalizationManager {
 public:
@@ -36,6 +39,11 @@ public:
     /// translation, and a missing key shows as "<?key?>".
     std::string GetTranslation(std::string_view key) const;
     std::string GetTranslation(std::string_view key, int langIndex) const;
+    std::string GetTranslation(std::string_view key, TranslationCateg categ) const {
+        return GetTranslation(GetKey(key, categ));
+    }
+    std::string GetTranslationDebug(std::string_view key) const { return GetTranslation(key); }
+    static std::string GetKey(std::string_view key, TranslationCateg categ);
     bool Exists(std::string_view key) const { return _translations.contains(key); }
     const Table& Translations() const { return _translations; }
     const std::vector<std::string>& ListAllKeys() const { return _keys; }

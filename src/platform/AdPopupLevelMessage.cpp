@@ -20,13 +20,8 @@ void BuildFloorSkipOffer(Node& scene, Core::LevelController& floors) {
         popup.SetActive(false);
         floors.SpecialFloorAdCancel();
     });
-    AddAcceptance(
-        window, "Ad_skip_watch",
-        [&popup, &floors] {
-            popup.SetActive(false);
-            floors.SpecialFloorAdEnter();
-        },
-        "ui_video");
+    // The offer stays until the floor ends, so that a video that fails or is closed can be tried again.
+    AddAcceptance(window, "Ad_skip_watch", [&floors] { floors.SpecialFloorAdEnter(); }, "ui_video");
 
     floors.adPopup = &popup;
     floors.levelMessage = &message.node;

@@ -26,4 +26,9 @@ void BuildPlatform(Node& scene) {
     if (Node* links = title.node.Find("links")) links->Add<UI::TitleScreenButton>(title.IsTop);
 }
 
+void WithdrawVideoOffers() {
+    Renderer::LevelRenderer::Instance->adRevivePanel->node.SetActive(false);
+    Core::Game::Instance->levelController->adPopup->SetActive(false);
+}
+
 }  // namespace Vessa

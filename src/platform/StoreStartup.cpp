@@ -1,5 +1,6 @@
 #include "platform/StoreStartup.h"
 
+#include "localization/LocalizationManager.h"
 #include "platform/VideoAdManager.h"
 #include "platform/store/Services.h"
 #include "ui/Widgets.h"
@@ -53,7 +54,8 @@ void StoreStartup::OnCheckBoxChoose() {
 }
 
 void StoreStartup::OnAgreeButtonClick() {
-    if (!RequireConsent()) {
+    if (!agree->IsOn()) {
+        StorePlatform::Instance->ShowToast(Localization::Translate("Consent_tick_first"));
         Tweens::Scale(agree->node, 1, 0.4f).From(1.15f).Eased(Ease::outBack);
         return;
     }

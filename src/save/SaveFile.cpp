@@ -68,7 +68,8 @@ bool SaveFile::IsSound() const {
     try {
         ApplySaveData(Parse());
         return true;
-    } catch (const SaveError&) {
+    } catch (const SaveError& error) {
+        Log::Warning("The save {} is set aside: {}", _path.filename().string(), error.what());
         return false;
     }
 }

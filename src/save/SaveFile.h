@@ -22,6 +22,7 @@ public:
 
 private:
     std::filesystem::path Companion(std::string_view suffix) const;
+    /// Warns when it is not.
     bool IsSound() const;
     void KeepAs(std::string_view suffix) const;
 

@@ -38,6 +38,8 @@ void RebuildHand(std::vector<CardPtr>& hand) {
 void RebuildInstances(Run& run, Level& level) {
     RebuildHand(run.hand);
     if (run.temporaryHand) RebuildHand(*run.temporaryHand);
+    // A reward floor was filled on the spirit track, where the sign swaps nothing, and stays as it was.
+    if (run.CurrentFloor()->IsPortalModeReward()) return;
     for (Level::Column& column : level.columns) {
         for (MonsterPtr& monster : column) {
             const vessa::MonsterData state = CreateMonsterData(*monster);

@@ -46,6 +46,16 @@ TEST_F(Animation, TweensHonourTheirOptions) {
     }
 }
 
+TEST_F(Animation, PunchesThatOverlapSettleWhereTheFirstBegan) {
+    Node& counter = node->AddChild("counter");
+    for (int i = 0; i < 3; ++i) {
+        Tweens::PunchScale(counter, Vec2(0.5f), 0.4f);
+        Step(2);
+    }
+    StepFor(1);
+    EXPECT_EQ(counter.scale, Vec2(1));
+}
+
 TEST_F(Animation, ASequenceKeepsItsOrderWithinOneLongFrame) {
     const auto note = [this] { notes.push_back(fmt::format("{}", node->position.x)); };
     Tweens::Sequence(*node)

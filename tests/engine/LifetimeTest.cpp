@@ -84,6 +84,41 @@ TEST_F(Lifetime, AHeldSceneWakesOnActivationAndDiesAtTheEndOfTheFrame) {
     EXPECT_THROW((void)child->name, std::logic_error);
 }
 
+TEST_F(Lifetime, AChildThatItsParentHidesOnTheWayOutIsStillDisabled) {
+    struct Tidy : Component {
+        void OnDisable() override { node.Child(0).SetActive(false); }
+    };
+    scene.AddChild("child").Add<Hooks>(trace);
+    scene.Add<Tidy>();
+
+    scene.SetActive(false);
+    Step();
+
+    EXPECT_THAT(trace, ElementsAre("create", "enable", "disable"));
+}
+
+TEST_F(Lifetime, AnAwaitedMethodIsClearedAwayBeforeItsObjectIsFreed) {
+    struct Callee : Component {
+        Trace& trace;
+        explicit Callee(Trace& notes) : trace(notes) {}
+        ~Callee() override { trace.push_back("freed"); }
+        Routine Linger() {
+            const Farewell farewell{trace, "cleared"};
+            co_await Seconds(9);
+        }
+    };
+    Actor& caller = NewActor();
+    auto& callee = scene.AddChild("callee").Add<Callee>(trace);
+    caller.StartRoutine(caller.Await(callee.Linger()));
+    Routine neverStarted = callee.Linger();
+
+    callee.node.Destroy();
+    Step(2);
+
+    EXPECT_TRUE(caller.StartRoutine(std::move(neverStarted)).Done());
+    EXPECT_THAT(trace, ElementsAre("cleared", "freed", "went on"));
+}
+
 TEST_F(Lifetime, HidingEndsRoutinesButOnlyDestructionEndsTasks) {
     Actor& actor = NewActor();
     const Job routine = actor.StartRoutine(actor.Outer(&actor));

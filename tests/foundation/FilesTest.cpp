@@ -52,6 +52,25 @@ TEST_F(Files, APathReachesTheFileBrowserAsOneArgumentThatIsNoOption) {
                 ElementsAre("open", "-R", (std::filesystem::current_path() / hostile).string()));
 }
 
+TEST_F(Files, PicturesLoadFromAnyPathAndOtherFilesDoNot) {
+    const std::filesystem::path picture = Assets::Get<Sprite>("bull")->file;
+    const auto width = static_cast<float>(Utility::LoadTexture(picture).value().width);
+    EXPECT_FLOAT_EQ(Utility::LoadNewSprite(picture, 2 * PIXELS_PER_UNIT)->size.x, width / 2);
+
+    const std::filesystem::path other = System::DataDirectory() / "note.png";
+    EXPECT_FALSE(DirectoryUtils::LoadPNG(other) || Utility::LoadNewSprite(other));
+    DirectoryUtils::WriteToFile(other, "no picture", false);
+    EXPECT_FALSE(Utility::LoadTexture(other) || Utility::LoadNewSprite(other));
+    EXPECT_EQ(DirectoryUtils::LoadPNG(other).value().width, 2);
+}
+
+TEST_F(Files, AssetFoldersAreListedUnderTheirTopFolder) {
+    EXPECT_THAT(Utility::AssetDatabaseGetSubfolders("vessa/scenes"),
+                testing::Contains("vessa/scenes/animators"));
+    EXPECT_TRUE(Utility::IsInRootFolder("vessa/scenes/music.xml", "vessa/scenes"));
+    EXPECT_FALSE(Utility::IsInRootFolder("vessa/scenes/music.xml", "vessa"));
+}
+
 TEST_F(Files, TheDeveloperLogGrowsByDatedLines) {
     DevUtils::AddToDevLog("one");
     DevUtils::AddToDevLog("two", true);

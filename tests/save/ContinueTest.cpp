@@ -66,6 +66,24 @@ TEST_F(SavedRun, ResumesOnASpiritTrack) {
     ExpectToResume();
 }
 
+TEST_F(SavedRun, ResumesOnARewardFloorWithTheMonstersThatTheSignLeftAlone) {
+    StartRun();
+    const Core::Floor* entry = *std::ranges::find_if(CurrentRun().floors, &Core::Floor::portal);
+    GivenFloor(entry->PortalRewardName());
+    const Core::Monster& swappable = *std::ranges::find_if(
+        Content().monstersByName, [](const auto& each) { return !each.changeTo.empty(); });
+    std::vector<Names> board(Game().level->columns.size(), {"wall"});
+    board.front().push_back(swappable.name);
+    GivenBoard(board);
+    Profile().sign = Content().FindSignByName(swappable.changeWithSign);
+    GivenHand({"sword"});
+    Game().SaveCurrentProfile();
+
+    SaveManager::LoadGame("0");
+
+    EXPECT_THAT(ColumnNames(0), testing::Contains(swappable.name));
+}
+
 TEST_F(SavedRun, SurvivesTheFuzzCorpus) {
     int played = 0;
     for (const auto& file : std::filesystem::directory_iterator(TestFile("corpus/saves"))) {

@@ -50,6 +50,7 @@ void Timeline::Seek(float seconds) {
 
 void Timeline::Apply(float progress) {
     if (!std::exchange(_started, true)) {
+        if (!from && wobble) from = TweenSystem::Get().RestOf(wobbling);
         if (!from) from = get();
         if (relative) to += *from;
     }
@@ -78,11 +79,18 @@ void TweenSystem::Tick() {
         Timeline& timeline = *_timelines[i];
         if (timeline.inSequence) continue;
         const float seconds = (timeline.realTime ? realDelta : delta) * timeline.timeScale;
-        // Killing one whose target is gone lets go of its steps, which may have other targets.
-        if (!Guarded("a tween", [&] { timeline.Advance(seconds); }) || timeline.target.Ended())
-            timeline.Kill();
+        if (!Guarded("a tween", [&] { timeline.Advance(seconds); })) timeline.Kill();
     }
+    // Killing one whose target is gone lets go of its steps, which may have other targets.
+    KillIf([](const Timeline& timeline) { return timeline.target.Ended(); });
     std::erase_if(_timelines, [](const auto& timeline) { return !timeline->IsPlaying(); });
+}
+
+std::optional<Timeline::Value> TweenSystem::RestOf(const void* field) const {
+    for (const auto& timeline : _timelines) {
+        if (timeline->wobbling == field && timeline->IsPlaying() && timeline->from) return timeline->from;
+    }
+    return std::nullopt;
 }
 
 }  // namespace Vessa::Engine

@@ -39,6 +39,7 @@ public:
     Ease ease = Ease::outQuad;
     /// When set, the value is the start plus `to` times this function of the progress.
     std::function<Value(float)> wobble;
+    const void* wobbling = nullptr;  ///< The field that it wobbles.
 
     std::vector<Step> steps;  ///< By starting time.
     float lastAppendedAt = 0;
@@ -65,6 +66,8 @@ class TweenSystem : public Service<TweenSystem>, public Object {
 public:
     Tween Start(const Object& target, float duration, Detail::Timeline timeline = {});
     void Tick();
+    /// While a field wobbles, the value that it will settle at.
+    std::optional<Detail::Timeline::Value> RestOf(const void* field) const;
 
     template <class Test>
     void KillIf(Test test) {

@@ -64,6 +64,7 @@ template <class T>
 Tween Punch(const Object& target, T& field, T strength, float duration, int vibrato) {
     const float halfSwings = std::max(1.0f, std::round(static_cast<float>(vibrato) * duration));
     Timeline timeline = OfField(field, strength);
+    timeline.wobbling = &field;
     timeline.wobble = [halfSwings](float progress) {
         return Packed(std::sin(progress * halfSwings * std::numbers::pi_v<float>) *
                       (1 - progress * progress));
@@ -83,6 +84,7 @@ Tween Shake(const Object& target, T& field, T strength, float duration, int vibr
                       static_cast<float>((bits >> 8) & 0xFF) / 127.5f - 1, 0, 0);
     };
     Timeline timeline = OfField(field, strength);
+    timeline.wobbling = &field;
     timeline.wobble = [=](float progress) {
         const float index = std::floor(progress * jolts);
         const float share = Evaluate(Ease::inOutSine, progress * jolts - index);

@@ -98,6 +98,7 @@ Tween TimeScale(const Tween& tween, float to, float duration);
 Tween Value(const Object& owner, float from, float to, float duration, std::function<void(float)> set);
 
 /// Swings out by `strength` and settles back where it began, in about `vibrato` swings a second.
+/// A punch or shake that starts during another settles where that one began.
 Tween PunchPosition(Node& node, Vec2 strength, float duration, int vibrato = 10);
 Tween PunchScale(Node& node, Vec2 strength, float duration, int vibrato = 10);
 Tween PunchRotation(Node& node, float degrees, float duration, int vibrato = 10);

@@ -183,11 +183,13 @@ Routine Arrival(std::string address, const Sprite* sprite) {
     while (sprite && Display::Find() && !Display::Get().Prefetch(*sprite)) co_await NextFrame();
 }
 
-const Sprite* DecodeSprite(std::string bytes, Vec2 pivot) {
+const Sprite* DecodeSprite(std::string bytes, Vec2 pivot, float pixelsPerUnit) {
     const Pixels pixels = Pixels::FromBytes(bytes);
     if (pixels.data.empty()) return nullptr;
     return &AssetLibrary::Get().decodedSprites.emplace_back(
-        Sprite{.size = Vec2(pixels.width, pixels.height), .pivot = pivot, .encoded = std::move(bytes)});
+        Sprite{.size = Vec2(pixels.width, pixels.height) * (PIXELS_PER_UNIT / pixelsPerUnit),
+               .pivot = pivot,
+               .encoded = std::move(bytes)});
 }
 
 AudioClip* FindClip(std::string_view name) {

@@ -54,8 +54,10 @@ Task<const T*> Load(std::string address) {
     co_return asset;
 }
 
-/// A sprite of a PNG or JPEG from outside the game, at its own size; none when the bytes are no picture.
-const Sprite* DecodeSprite(std::string bytes, Vec2 pivot = Anchor::center);
+/// A sprite of a PNG or JPEG from outside the game, by default at its own size; none when the bytes are
+/// no picture.
+const Sprite* DecodeSprite(std::string bytes, Vec2 pivot = Anchor::center,
+                           float pixelsPerUnit = PIXELS_PER_UNIT);
 
 /// The clip baked to audio/NAME.ogg; none for an unknown name.
 AudioClip* FindClip(std::string_view name);

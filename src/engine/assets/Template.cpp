@@ -73,7 +73,12 @@ void StyleGraphic(Graphic& graphic, const pugi::xml_node& from) {
 
 Node& Template::Instantiate(Node& parent) const {
     Node& node = parent.AddChild(name);
-    SceneGraph::BuildAsleep(node, build);
+    try {
+        SceneGraph::BuildAsleep(node, build);
+    } catch (...) {
+        node.Destroy();
+        throw;
+    }
     return node;
 }
 

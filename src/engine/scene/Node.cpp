@@ -124,25 +124,22 @@ void Node::SetActive(bool active) {
 }
 
 void Node::RefreshActive() {
-    const bool before = _activeInHierarchy;
-    SpreadActive();
-    // Hooks run only once the whole subtree knows its state, so that a parent can use its children.
-    if (_activeInHierarchy != before) WakeComponents();
+    // Hooks run only once the whole subtree knows its state, so that a parent can use its children. Who is
+    // due is settled before that, since a hook may hide or move a node whose turn is yet to come.
+    std::vector<Node*> changed;
+    SpreadActive(changed);
+    for (Node* node : changed) {
+        // By index: hooks may add components.
+        for (std::size_t i = 0; i < node->_components.size(); ++i) node->_components[i]->RefreshActive();
+    }
 }
 
-void Node::SpreadActive() {
+void Node::SpreadActive(std::vector<Node*>& changed) {
     const bool active = _activeSelf && !_held && (!_parent || _parent->_activeInHierarchy);
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
-    for (Node* child : _children) child->SpreadActive();
-}
-
-void Node::WakeComponents() {
-    // By index, and over a copy: hooks may add components and rearrange children.
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->RefreshActive();
-    for (Node* child : std::vector(_children)) {
-        if (child->_activeSelf) child->WakeComponents();
-    }
+    changed.push_back(this);
+    for (Node* child : _children) child->SpreadActive(changed);
 }
 
 void Node::Destroy() {

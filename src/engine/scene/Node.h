@@ -150,8 +150,7 @@ private:
     Component& Adopt(std::unique_ptr<Component> component);
     Vec2 AnchorPoint() const;
     void RefreshActive();
-    void SpreadActive();
-    void WakeComponents();
+    void SpreadActive(std::vector<Node*>& changed);
     void Unlink();
 
     template <class T>

@@ -76,6 +76,8 @@ void SceneGraph::Destroy(const std::vector<Node*>& nodes) {
         for (Component* component : node->GetAllInChildren<Component>(true)) component->StopAllRoutines();
     }
     for (Node* node : nodes) EndLives(*node);
+    // Their methods that others await go now too, while their locals can still refer to them.
+    Scheduler::Get().DropOrphans();
     for (Node* node : nodes) node->Unlink();
     for (const Node* node : nodes) delete node;
 }

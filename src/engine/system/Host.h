@@ -22,7 +22,6 @@ public:
     /// Stands in for the system's clipboard while there is no window.
     std::string clipboard;
 
-    static std::filesystem::path ProgramDirectory();
     /// Runs what other threads have posted.
     static void RunPosted();
 

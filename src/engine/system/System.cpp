@@ -71,10 +71,6 @@ Host::~Host() {
     if (std::error_code ignored; _temporary) fs::remove_all(dataDirectory, ignored);
 }
 
-fs::path Host::ProgramDirectory() {
-    return Adopt(SDL_GetBasePath());
-}
-
 void Host::RunPosted() {
     for (const Action& action : TakePosted()) Guarded("posted work", action);
 }
@@ -83,6 +79,10 @@ namespace System {
 
 const fs::path& DataDirectory() {
     return Host::Get().dataDirectory;
+}
+
+fs::path AssetDirectory() {
+    return (fs::path(Adopt(SDL_GetBasePath())) / "../share/vessa").lexically_normal();
 }
 
 std::string_view Version() {

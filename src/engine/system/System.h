@@ -14,6 +14,8 @@ namespace Vessa::Engine::System {
 
 /// Where saves and preferences live.
 const std::filesystem::path& DataDirectory();
+/// Where the program's own assets are installed.
+std::filesystem::path AssetDirectory();
 std::string_view Version();
 /// Whole seconds since 1970.
 std::int64_t UnixTime();

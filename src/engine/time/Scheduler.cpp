@@ -22,14 +22,21 @@ Frame* FindOrphan(const Fiber& fiber) {
     return orphan;
 }
 
+/// Clears that coroutine away. Its caller is left with nothing to wait for.
+void DropOrphan(Fiber& fiber) {
+    Frame* orphan = FindOrphan(fiber);
+    if (fiber.owner.Ended() || orphan == fiber.root) return fiber.End();
+    if (!orphan) return;
+    fiber.leaf = orphan->caller;
+    fiber.wait = nullptr;
+    std::exchange(*orphan->holder, nullptr)->coroutine.destroy();
+}
+
 void Poll(Fiber& fiber) {
-    if (Frame* orphan = FindOrphan(fiber)) {
-        if (!orphan->caller) return fiber.End();
-        fiber.leaf = orphan->caller;
-        return fiber.Resume();
-    }
+    DropOrphan(fiber);
+    if (fiber.ended) return;
     bool over = false;
-    if (!Guarded("a wait", [&] { over = fiber.wait->Over(); })) return fiber.End();
+    if (!Guarded("a wait", [&] { over = !fiber.wait || fiber.wait->Over(); })) return fiber.End();
     if (over && !fiber.ended) fiber.Resume();
 }
 
@@ -80,8 +87,14 @@ Job Scheduler::Start(Frame* root, Life owner, bool needsActive, const Scope* sco
         .root = root, .leaf = root, .owner = std::move(owner), .scope = scope, .needsActive = needsActive});
     root->fiber = fiber.get();
     _fibers.push_back(fiber);
-    fiber->Resume();
+    Poll(*fiber);
     return Job(std::move(fiber));
+}
+
+void Scheduler::DropOrphans() {
+    for (std::size_t i = 0; i < _fibers.size(); ++i) {
+        if (Fiber& fiber = *_fibers[i]; !fiber.ended && !fiber.running) DropOrphan(fiber);
+    }
 }
 
 void Scheduler::Tick() {

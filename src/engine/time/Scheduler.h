@@ -30,6 +30,8 @@ public:
 
     Job Start(Detail::Frame* root, Life owner, bool needsActive, const Scope* scope);
     void Tick();
+    /// Ends the awaited methods of objects that are gone; their callers go on in the next tick.
+    void DropOrphans();
 
     template <class Test>
     void EndIf(Test test) {

@@ -48,6 +48,7 @@ struct Frame {
     std::coroutine_handle<> coroutine;
     Fiber* fiber = nullptr;
     Frame* caller = nullptr;
+    Frame** holder = nullptr;  ///< Where the task that the caller awaits keeps this frame.
     Life owner;
     std::exception_ptr failure;
 };
@@ -97,11 +98,13 @@ public:
     bool await_ready() const noexcept { return false; }
     template <class Promise>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> caller) {
+        _frame->holder = &_frame;
         return caller.promise().Enter(*_frame);
     }
     T await_resume() {
+        if (!_frame) return T();
         if (_frame->failure) std::rethrow_exception(_frame->failure);
-        return _frame->Take();
+        return static_cast<promise_type*>(_frame)->Take();
     }
 
     /// Hands the coroutine over to the scheduler.
@@ -109,7 +112,7 @@ public:
 
 private:
     explicit Task(promise_type* frame) : _frame(frame) {}
-    promise_type* _frame;
+    Detail::Frame* _frame;
 };
 
 using Routine = Task<void>;

@@ -16,6 +16,8 @@ Vec2 SizeOf(const Node& child) {
         if (size.x == 0) size.x = text->PreferredSize().x;
         if (size.y == 0) size.y = text->PreferredSize().y;
     }
+    if (const auto* element = child.Get<LayoutElement>(); element && element->preferredHeight >= 0)
+        size.y = element->preferredHeight;
     return size;
 }
 

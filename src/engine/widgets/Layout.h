@@ -14,6 +14,13 @@ struct LayoutStyle {
     bool fitContent = false;
 };
 
+/// Asks the layout above its node for other room than the node's own height.
+struct LayoutElement : Component {
+    static constexpr float NO_PREFERENCE = -1;
+
+    float preferredHeight = NO_PREFERENCE;
+};
+
 /// Places the active children of its node by their sizes, at the end of every frame. A child with a
 /// `Text` and a height of 0 (in a row: a width of 0) counts as large as its text.
 class Layout : public Component {

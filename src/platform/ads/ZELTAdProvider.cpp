@@ -1,5 +1,7 @@
 #include "platform/ads/ZELTAdProvider.h"
 
+#include <stdexcept>
+
 #include "engine/scene/Node.h"
 
 namespace Vessa {
@@ -7,6 +9,10 @@ namespace Vessa {
 // The slots are known from the start: a request before `Init` must not pass for one of an unknown slot.
 ZELTAdProvider::ZELTAdProvider()
     : _zelt(node.Add<ZELTInit>()), _config(StorePlatform::Instance->settings.config) {}
+
+void ZELTAdProvider::Init() {
+    throw std::logic_error("Use Init(ZeltConfig config) to initialize ZELT ad provider");
+}
 
 void ZELTAdProvider::Init(const ZeltConfig& config) {
     _config = config;
@@ -22,24 +28,32 @@ void ZELTAdProvider::OnInitilized() {
 }
 
 void ZELTAdProvider::ShowRewardVideoRevive(Action onSucceseComplete, Action onFailComplete) {
-    _zelt.showRewardVideo(_config.Ads.RewardedReviveId, std::move(onSucceseComplete),
-                          std::move(onFailComplete));
+    ShowRewardVideo(_config.Ads.RewardedReviveId, std::move(onSucceseComplete), onFailComplete);
 }
 
 void ZELTAdProvider::ShowRewardVideoRefresh(Action onComplete) {
-    _zelt.showRewardVideo(_config.Ads.RewardedRefreshId, std::move(onComplete));
+    ShowRewardVideo(_config.Ads.RewardedRefreshId, std::move(onComplete));
 }
 
 void ZELTAdProvider::ShowRewardVideoLevel(Action onComplete) {
-    _zelt.showRewardVideo(_config.Ads.RewardedLevelId, std::move(onComplete));
+    ShowRewardVideo(_config.Ads.RewardedLevelId, std::move(onComplete));
 }
 
 void ZELTAdProvider::ShowRewardVideoGet(Action onComplete) {
-    _zelt.showRewardVideo(_config.Ads.RewardedGetId, std::move(onComplete));
+    ShowRewardVideo(_config.Ads.RewardedGetId, std::move(onComplete));
 }
 
 void ZELTAdProvider::ShowRewardVideoUnlock(Action onComplete) {
-    _zelt.showRewardVideo(_config.Ads.RewardedUnlockId, std::move(onComplete));
+    ShowRewardVideo(_config.Ads.RewardedUnlockId, std::move(onComplete));
+}
+
+void ZELTAdProvider::ShowRewardVideo(Action) {
+    throw std::logic_error("The store's advertising service has no video without a slot");
+}
+
+void ZELTAdProvider::ShowRewardVideo(const std::string& placementID, Action onSucceseComplete,
+                                     const Action& onFailComplete) {
+    _zelt.showRewardVideo(placementID, std::move(onSucceseComplete), onFailComplete);
 }
 
 }  // namespace Vessa

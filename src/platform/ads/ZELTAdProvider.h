@@ -10,12 +10,17 @@ class ZELTAdProvider : public Component, public IVideoAdProvider {
 public:
     ZELTAdProvider();
 
+    void Init() override;
     void Init(const ZeltConfig& config) override;
     void ShowRewardVideoRevive(Action onSucceseComplete, Action onFailComplete) override;
     void ShowRewardVideoRefresh(Action onComplete) override;
     void ShowRewardVideoLevel(Action onComplete) override;
     void ShowRewardVideoGet(Action onComplete) override;
     void ShowRewardVideoUnlock(Action onComplete) override;
+    void ShowRewardVideo(Action onComplete) override;
+    /// The video of any slot.
+    void ShowRewardVideo(const std::string& placementID, Action onSucceseComplete,
+                         const Action& onFailComplete = {});
 
 private:
     void OnInitilized();
