@@ -12,9 +12,9 @@ void AdPopupLevelMessage::OnEnable() {
 
 void BuildFloorSkipOffer(Node& scene, Core::LevelController& floors) {
     Node& popup = UI::AddCanvas(scene, "floorSkip", UI::Theme::Order::POPUPS + 5).Hidden();
-    Node& window = AddDialog(popup, "Ad_skip_title", {640, 340});
-    Text& message = UI::AddText(window, "message", {.box = {520, 130}, .size = 22});
-    message.node.At(0, 26).Add<AdPopupLevelMessage>(message);
+    Node& window = AddOffer(popup, "Ad_skip_title", "stairs");
+    Text& message = UI::AddText(window, "message", OFFER_TEXT);
+    message.node.At(OFFER_TEXT_POSITION).Add<AdPopupLevelMessage>(message);
 
     AddRefusal(window, "Ad_skip_stay", [&popup, &floors] {
         popup.SetActive(false);

@@ -7,12 +7,12 @@ namespace Vessa {
 
 using Core::GameOverCause;
 
-AdRevivePanel::AdRevivePanel() : _window(AddDialog(node, "Ad_revive_title", {640, 400})) {
-    UI::AddIcon(_window, "vessa_portrait", 130).node.At(-200, 30);
-    reviveText = &UI::AddLabel(_window, "", {.box = {370, 150}, .size = 22, .alignment = Anchor::left});
-    reviveText->node.At(75, 30);
-    cancelButton = &AddRefusal(_window, "Ad_revive_give_up", [this] { Cancel(); });
-    reviveButton = &AddAcceptance(_window, "Ad_revive_watch", [this] { Revive(); }, "ui_video");
+AdRevivePanel::AdRevivePanel() {
+    Node& window = AddOffer(node, "Ad_revive_title", "vessa_portrait");
+    reviveText = &UI::AddLabel(window, "", OFFER_TEXT);
+    reviveText->node.At(OFFER_TEXT_POSITION);
+    cancelButton = &AddRefusal(window, "Ad_revive_give_up", [this] { Cancel(); });
+    reviveButton = &AddAcceptance(window, "Ad_revive_watch", [this] { Revive(); }, "ui_video");
 }
 
 void AdRevivePanel::SetData(GameOverCause cause, Action adAction, Action cancelAction) {
@@ -20,7 +20,6 @@ void AdRevivePanel::SetData(GameOverCause cause, Action adAction, Action cancelA
     _cancelAction = std::move(cancelAction);
     SetGameOverText(cause);
     node.SetActive(true);
-    Tweens::Scale(_window, 1, 0.25f).From(0.85f).Eased(Ease::outBack);
 }
 
 void AdRevivePanel::SetGameOverText(GameOverCause cause) {

@@ -28,7 +28,6 @@ private:
     void SetGameOverText(Core::GameOverCause cause);
     void Answer(Action action);
 
-    Node& _window;
     Action _adAction;
     Action _cancelAction;
     /// Changes whenever an offer ends, so that a late video cannot answer it or the next.

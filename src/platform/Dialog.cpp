@@ -6,12 +6,23 @@ namespace {
 constexpr Vec2 ANSWER_SIZE{256, 56};
 constexpr Vec2 ANSWER_OFFSET{138, 50};
 
+struct PopIn : Component {
+    void OnEnable() override { Tweens::Scale(node, 1, 0.25f).From(0.85f).Eased(Ease::outBack).RealTime(); }
+};
+
 }  // namespace
 
 Node& AddDialog(Node& canvas, std::string titleKey, Vec2 size) {
     UI::AddBackdrop(canvas);
     Node& window = UI::AddPanel(canvas, "window", size, UI::PanelStyle::framed);
     UI::AddHeading(window, std::move(titleKey)).node.At(0, size.y / 2 - 14);
+    window.Add<PopIn>();
+    return window;
+}
+
+Node& AddOffer(Node& canvas, std::string titleKey, std::string_view picture) {
+    Node& window = AddDialog(canvas, std::move(titleKey), {680, 370});
+    UI::AddIcon(window, picture, 140).node.At(-215, 26);
     return window;
 }
 

@@ -83,10 +83,10 @@ void StoreStartup::BuildPermissionTips() {
 
 void StoreStartup::BuildAgreementPage() {
     agreementPage = &AddCanvas(node, "agreement", PANEL_ORDER + 1).Hidden();
-    Node& window = AddDialog(*agreementPage, "", {840, 560});
+    Node& window = AddDialog(*agreementPage, "", {800, 490}).At(0, 30);
     _pageTitle = window.GetInChildren<Text>(true);
-    _pageText = &AddLabel(window, "", {.box = {700, 340}, .alignment = Anchor::topLeft});
-    _pageText->node.At(0, 36);
+    _pageText = &AddLabel(window, "", {.box = {670, 300}, .size = 22, .alignment = Anchor::left});
+    _pageText->node.At(0, 26);
     AddAcceptance(window, "Consent_back", [this] { agreementPage->SetActive(false); }).node.position.x = 0;
 }
 

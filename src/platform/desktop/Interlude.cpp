@@ -9,6 +9,7 @@ namespace {
 
 using namespace UI;
 
+constexpr float FADE_DURATION = 0.2f;
 constexpr float FIGURE_SPACING = 190;
 constexpr float PARADE_SPEED = 120;
 constexpr float HOPS_PER_SECOND = 2.4f;
@@ -48,6 +49,7 @@ void Interlude::Play(std::function<void(VideoEvent)> listener) {
     _timeScaleBefore = Time::Scale();
     Time::SetScale(0);
     node.SetActive(true);
+    Tweens::Fade(node, 1, FADE_DURATION).From(0.0f).RealTime();
     ShowProgress();
     _listener(VideoEvent::shown);
 }
