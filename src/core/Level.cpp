@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/rules/MonsterKinds.h"
+
 namespace Vessa::Core {
 namespace {
 
@@ -14,10 +16,6 @@ std::vector<MonsterPtr> Select(const Level& level, int maxJ, Predicate matches) 
         }
     }
     return found;
-}
-
-bool IsActive(const Monster& monster) {
-    return monster.stunned == 0 && !monster.petrified;
 }
 
 }  // namespace
@@ -42,14 +40,14 @@ std::vector<MonsterPtr> Level::FindAllDemons(int maxJ) const {
 std::vector<MonsterPtr> Level::FindMonstersWithAction(Monster::Action action, bool onlyOnBoard,
                                                       bool allowInactive) const {
     return Select(*this, onlyOnBoard ? RowsOnBoard() : ALL_ROWS, [&](const Monster& monster) {
-        return monster.action == action && (allowInactive || IsActive(monster));
+        return monster.action == action && (allowInactive || GameUtil::IsAlert(monster));
     });
 }
 
 std::vector<MonsterPtr> Level::FindMonstersWithFamily(Monster::Family family, bool allowInactive,
                                                       int maxJ) const {
     return Select(*this, maxJ, [&](const Monster& monster) {
-        return monster.family == family && (allowInactive || IsActive(monster));
+        return monster.family == family && (allowInactive || GameUtil::IsAlert(monster));
     });
 }
 
@@ -58,9 +56,7 @@ std::vector<MonsterPtr> Level::FindAliveBosses() const {
 }
 
 std::vector<MonsterPtr> Level::FindFireDemons() const {
-    return Select(*this, RowsOnBoard(), [](const Monster& monster) {
-        return monster.name == "fire" || monster.name == "fireBat" || monster.name == "fireBatBoss";
-    });
+    return Select(*this, RowsOnBoard(), GameUtil::IsFireMonster);
 }
 
 std::vector<MonsterPtr> Level::FindPetrifiedMonsters(bool onlyOnBoard) const {

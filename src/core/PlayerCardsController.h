@@ -47,6 +47,8 @@ public:
     void AddCardToDeck(const std::string& name, CardGain gain = {}, int quantity = 1);
     /// Into the hand while there is room, else into the deck. True when it went to the hand.
     bool GrantCard(const std::string& name, CardGain gain);
+    /// The same, and the hand's view deals it.
+    void GrantAndDeal(const std::string& name, CardGain gain);
     void ShuffleDeck();
 
     // Losing and exchanging.

@@ -108,8 +108,7 @@ void PlayerController::ChangeCoin(int delta) {
     ChangeHealth(delta * GameUtil::GetCoinSkillLifeGain());
     if (HasActivePower("coinAxe")) {
         run.coinAxeCounter += delta;
-        const bool axeEarned = run.coinAxeCounter % Tuning().COIN_AXE_PERIOD == 0;
-        if (axeEarned && PlayerCards().GrantCard("axe", NEW_CARD)) PlayerCards().UpdateHandView();
+        if (run.coinAxeCounter % Tuning().COIN_AXE_PERIOD == 0) PlayerCards().GrantAndDeal("axe", NEW_CARD);
     }
     if (IsTimedRun()) run.remainingTime += static_cast<float>(Tuning().CHRONOS_TIME_PER_COIN);
 }
@@ -183,7 +182,7 @@ void PlayerController::SetHourglassCount(int count) {
 void PlayerController::ChangeHourglassCount(int delta) {
     if (HasPowerDespiteSilence("extraBallCard")) {
         for (int i = 0; i < delta; ++i)
-            PlayerCards().GrantCard("steal", {.gainHealthWithDeckLifePower = true});
+            PlayerCards().GrantAndDeal("steal", {.gainHealthWithDeckLifePower = true});
     }
     SetHourglassCount(CurrentRun().HourglassCount() + delta);
 }

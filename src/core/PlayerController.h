@@ -44,6 +44,7 @@ public:
     void ReduceShieldOrMirrorTurnCount(int amount);
     bool IsMirrorReflecting() const;
     bool IsShieldBlocking() const;
+    bool IsDefended() const { return IsMirrorReflecting() || IsShieldBlocking(); }
 
     void SetHourglassCount(int count);
     void ChangeHourglassCount(int delta);

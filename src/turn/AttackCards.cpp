@@ -47,7 +47,8 @@ Hit GetCardHit(const Card& card, const Monster& target, bool stunKill) {
             .leech = GetLeech(card),
             .greed = card.greed,
             .strongStealPowerApplicable = card.name == "steal",
-            .cardName = card.name};
+            .cardName = card.name,
+            .breakShield = card.type == Card::Type::breakShield};
     const auto deal = [&hit](int damage, DamageType type, KillEffect effect) {
         hit.damage = damage;
         hit.damageType = hit.damageTypeForMagicFriend = type;
@@ -87,7 +88,7 @@ void CountSwordBlow() {
 
 }  // namespace
 
-Routine TurnController::HandleAttackCard(Play& play, bool breakShield) {
+Routine TurnController::HandleAttackCard(Play& play) {
     const Card& card = *play.card;
     if (std::ranges::any_of(play.affectedCells, GameUtil::ArePlayerCoords)) ApplyToVessa(card);
     if (card.name == "swordGold") {
@@ -103,12 +104,12 @@ Routine TurnController::HandleAttackCard(Play& play, bool breakShield) {
 
     // As a pending effect, so that no upkeep moves the targets between two blows.
     const DroppedBombs droppedBombs = NewBombList();
-    co_await AddPendingEffect(StartTask(StrikeCells(play, breakShield, droppedBombs)));
+    co_await AddPendingEffect(StartTask(StrikeCells(play, droppedBombs)));
     co_await WaitForAnimators();
     co_await MakeBombsExplode(droppedBombs);
 }
 
-Routine TurnController::StrikeCells(Play& play, bool breakShield, DroppedBombs droppedBombs) {
+Routine TurnController::StrikeCells(Play& play, DroppedBombs droppedBombs) {
     const Card& card = *play.card;
     for (const Vector2I cell : play.affectedCells) {
         const MonsterPtr monster = GameUtil::MonsterAt(cell);
@@ -124,7 +125,6 @@ Routine TurnController::StrikeCells(Play& play, bool breakShield, DroppedBombs d
                 Stuns(card, *monster) && StunMonster(monster, GameUtil::GetMonsterStunDuration(card), play);
             Hit hit = GetCardHit(card, *monster, stunKill);
             hit.droppedBombs = droppedBombs;
-            hit.breakShield = breakShield;
             co_await DamageMonster(monster, std::move(hit));
             if (card.replayFamily == "sword") CountSwordBlow();
         }

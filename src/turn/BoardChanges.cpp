@@ -76,9 +76,11 @@ Routine TurnController::Transform(Vector2I coords, MonsterPtr monster, Transform
 
     const MonsterPtr successor = FloorGeneration::InstantiateMonster(
         how.specialMonsterName.empty() ? GetSuccessorName(*monster) : how.specialMonsterName);
-    CurrentLevel().columns[coords.x][coords.y] = successor;
-    if (!successor) co_return;
-    co_await BoardView().ReplaceMonsterRenderer(coords.x, coords.y, successor, !how.consequenceOfDeath);
+    if (!successor) {
+        GameUtil::DisableMonster(coords, true);
+        co_return;
+    }
+    co_await ReplaceMonster(coords, successor, !how.consequenceOfDeath);
 
     if (successor->family == Monster::Family::bomb && how.droppedBombs) {
         how.droppedBombs->push_back(successor);
@@ -88,17 +90,21 @@ Routine TurnController::Transform(Vector2I coords, MonsterPtr monster, Transform
     if (successor->name == "pandora") Game::Instance->audioController->OnPandoraAppear();
 }
 
-void TurnController::RemoveMonster(Vector2I coords, bool alsoRemoveGraphics) {
-    if (!GameUtil::AreMonsterCoords(coords, false)) return;
+Routine TurnController::ReplaceMonster(Vector2I coords, MonsterPtr monster, bool destroyPreviousRenderer) {
+    CurrentLevel().columns[coords.x][coords.y] = monster;
+    co_await BoardView().ReplaceMonsterRenderer(coords.x, coords.y, monster, destroyPreviousRenderer);
+}
+
+void TurnController::RemoveMonster(Vector2I coords) {
     Level::Column& column = CurrentLevel().columns[coords.x];
     column.erase(column.begin() + coords.y);
-    if (alsoRemoveGraphics) BoardView().RemoveMonster(coords, false);
+    BoardView().RemoveMonster(coords, false);
 }
 
 void TurnController::RemoveMonster(const MonsterPtr& monster) {
     const Vector2I cell = CellOf(monster);
     if (cell == NO_CELL) return;
-    RemoveMonster(cell, true);
+    RemoveMonster(cell);
     BoardView().UpdateMonsterRendererContainersPosition(cell.x, cell.y);
 }
 

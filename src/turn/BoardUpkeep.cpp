@@ -131,7 +131,7 @@ Routine TurnController::MonstersMoveForward() {
             AdvanceTears(x);
         } else {
             for (int y = static_cast<int>(columns[x].size()) - 1; y >= 0; --y) {
-                if (!columns[x][y]) RemoveMonster({x, y}, true);
+                if (!columns[x][y]) RemoveMonster(Vector2I{x, y});
             }
             if (!CurrentFloor().IsPortalModeReward()) co_await RefillColumn(x);
         }
@@ -141,24 +141,32 @@ Routine TurnController::MonstersMoveForward() {
     BoardView().MonstersMoveForward();
 }
 
+bool TurnController::StrikesOnArrival(const MonsterPtr& monster,
+                                      const std::vector<MonsterPtr>& lurkers) const {
+    if (!CanMonsterAttack(monster, 0)) return false;
+    return monster->family == Monster::Family::trap ||
+           (Utility::Contains(lurkers, monster) && !IsVessaPetrified());
+}
+
 // A trap that has sprung makes room for whatever stood behind it, which may be another one.
 Routine TurnController::PlayFrontRow(std::vector<MonsterPtr> lurkers) {
     bool interrupted = false;
-    for (bool trapLeft = true; std::exchange(trapLeft, false);) {
+    while (true) {
+        bool madeRoom = false;
         for (int x = 0; x < std::ssize(CurrentLevel().columns); ++x) {
             const MonsterPtr monster = MonsterAt({x, 0});
-            if (!CanMonsterAttack(monster, 0)) continue;
-            const bool trap = monster->family == Monster::Family::trap;
-            if (!trap && (IsVessaPetrified() || !Utility::RemoveFirst(lurkers, monster))) continue;
+            if (!StrikesOnArrival(monster, lurkers)) continue;
+            std::erase(lurkers, monster);
 
             if (_phase == Phase::player) {
                 SuspendPlayerTurn();
                 interrupted = true;
             }
             co_await MakeMonsterAttack(monster, nullptr);
-            trapLeft = trapLeft || (trap && !GameUtil::IsOnBoard(monster));
+            if (!GameUtil::IsOnBoard(monster)) madeRoom = true;
         }
-        if (trapLeft) co_await MonstersMoveForward();
+        if (!madeRoom) break;
+        co_await MonstersMoveForward();
     }
     if (interrupted) co_await ResumePlayerTurn();
 }

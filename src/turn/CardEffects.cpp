@@ -46,8 +46,8 @@ Routine TurnController::ApplyCardEffect(Play& play) {
     const bool onVessa = GameUtil::ArePlayerCoords(play.affectedCells.front());
 
     switch (card.type) {
-        case Type::attack: co_await HandleAttackCard(play); break;
-        case Type::breakShield: co_await HandleAttackCard(play, true); break;
+        case Type::attack:
+        case Type::breakShield: co_await HandleAttackCard(play); break;
         case Type::shield:
             if (onVessa) {
                 HandleShieldCard(card);
@@ -66,7 +66,7 @@ Routine TurnController::ApplyCardEffect(Play& play) {
         case Type::poison: Player().ChangeHealth(-GameUtil::GetPoisonCardDamage(card)); break;
         case Type::cristal: Player().ChangeXP(1); break;
         case Type::coin: Player().ChangeCoin(1); break;
-        case Type::joker: PlayerCards().DrawTo(JOKER_HAND_SIZE); break;
+        case Type::joker: co_await PlayerCards().DrawTo(JOKER_HAND_SIZE); break;
         case Type::dance: HandleDanceCard(); break;
         case Type::chest: co_await OpenCardChest(ChestType::regular); break;
         case Type::anvil: co_await OpenCardChest(ChestType::anvil); break;
@@ -138,7 +138,8 @@ Routine TurnController::PullToFront(MonsterPtr monster, Vector2I coords, Dropped
 
 void TurnController::HandleInspirationCard(const Play& play) {
     for (const Vector2I cell : play.affectedCells) StealCard(MonsterAt(cell), play.card->steal, cell);
-    std::erase(CurrentRun().deck, Content().FindCardByName("poison"));
+    for (const Card* card : GameUtil::FindCards(CurrentRun().deck, "poison"))
+        PlayerCards().RemoveCardFromDeck(card);
     for (const CardPtr& card : PlayerCardsController::FindCardsInHand("poison"))
         PlayerCards().RemoveCardFromHand(card);
 }

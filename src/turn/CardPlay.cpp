@@ -53,12 +53,15 @@ void HandleXPChangeOnCardPlayed() {
     Player().ChangeXP(change);
 }
 
+std::string_view GetPoseTrigger(const Card& card) {
+    if (card.name == "words") return "Words";
+    return card.name == "potion" ? "Heal" : "Play";
+}
+
 void StrikePose(const Card& card, Vector2I firstCell) {
     const MonsterPtr target = GameUtil::MonsterAt(firstCell);
     if (target && target->family == Monster::Family::tolvar) return;
-    VessaView().animator->SetTrigger(card.name == "words"    ? "Words"
-                                     : card.name == "potion" ? "Heal"
-                                                             : "Play");
+    VessaView().animator->SetTrigger(GetPoseTrigger(card));
 }
 
 /// The skill sends every so-manyth card back into the deck.
@@ -104,7 +107,6 @@ Routine TurnController::PlayCard(Cells affectedCells) {
     const CardPtr selected = PlayerCards().SelectedCard();
     if (!IsPlayerTurn() || !selected || affectedCells.empty()) co_return;
     _phase = Phase::resolving;
-    _charonDied = false;
     Game::Instance->tutorialController->howToPlayObject->SetActive(false);
     Views().SetInteractionPermitted(false);
 

@@ -71,9 +71,8 @@ Animator& AddCloudDeathAnim(Effects::Cloud kind, Node& slot, MonsterRenderer& vi
 }  // namespace
 
 void TurnController::AddAttackAnimation(KillEffect killEffect, Vector2I coords, std::string_view cardName) {
+    if (killEffect == KillEffect::burn) PlaySFX(cardName == "thunder" ? "thunder_hit" : "fire");
     const auto kind = GetAttackEffect(killEffect, cardName);
-    if (kind == Effects::Attack::thunder) PlaySFX("thunder_hit");
-    if (kind == Effects::Attack::burn) PlaySFX("fire");
     Slot* slot = BoardView().GetMonsterRendererContainer(coords);
     if (kind && slot)
         GameUtil::SetSpritesSortingOrder(coords.x, coords.y, Effects::AttackEffect(*kind, slot->node));

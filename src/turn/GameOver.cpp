@@ -140,13 +140,14 @@ void TurnController::Revive(GameOverCause cause) {
         run.currentHealth = REVIVED_HEALTH;
         Views().healthBar->SetMaxHealth(run.maxHealth);
         Views().healthBar->SetCurrentHealth(run.currentHealth);
+        // At once, since the save it replaces is that of her death.
+        Game::Instance->SaveCurrentProfile();
     }
     Animator& vessa = *VessaView().animator;
     vessa.SetBool("Dead", false);
     vessa.SetTrigger("Heal");
     vessa.SetBool("Survive", false);
     Game::Instance->audioController->OnInGameCinematicEnd();
-    Game::Instance->SaveCurrentProfile();
     ResumeAfterRescue();
 }
 
@@ -154,14 +155,21 @@ void TurnController::ResumeAfterRescue() {
     if (_halt != Halt::rescueOnOffer) return;
     _halt = Halt::none;
     if (IsPlayerTurn()) GiveTurnToPlayer();
+    StartTask(SaveOnHerMove());
+}
+
+// A rescue can come in the middle of anything, and a save holds no half-played card, unopened chest or
+// Charon between two boards.
+Routine TurnController::SaveOnHerMove() {
+    co_await Until(
+        [this] { return IsPlayerTurn() && !IsBoardChanging() && !Views().popupRenderer->IsOpen(); });
+    Game::Instance->SaveCurrentProfile();
 }
 
 void TurnController::EndRun(GameOverCause cause) {
     if (_halt != Halt::rescueOnOffer) return;
     GameUtil::HandleGameEndStatsCommon();
     HaltTurn(Halt::runLost);
-    Game::Instance->MarkRunEnded();
-    Game::Instance->EndFloor();
 
     Renderer::LevelRenderer& views = Views();
     views.uiManager->plusButton->SetOpen(false);

@@ -162,11 +162,17 @@ void TurnController::OnOpenChestPopupContentClose() {
     Utility::Merge(chests, level.FindMonsters("chestBone"));
 
     const int forbidden = CurrentRun().AllCristalsPicked() ? 1 : 2;
-    if (std::ssize(chests) > forbidden) return;
+    if (std::ssize(chests) <= forbidden) StartTask(SmashChests(std::move(chests)));
+}
+
+Routine TurnController::SmashChests(std::vector<MonsterPtr> chests) {
     for (const MonsterPtr& chest : chests) {
         StartTask(DamageMonster(
             chest, {.damage = OBLITERATING_DAMAGE, .allowEarnXP = false, .allowBombAndTransform = false}));
     }
+    co_await WaitForAnimators();
+    // The stairs may have stood behind one of them.
+    co_await ManageBoard();
 }
 
 }  // namespace Vessa::Core

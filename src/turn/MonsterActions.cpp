@@ -73,11 +73,8 @@ bool StealsWhenAttacking(const MonsterPtr& monster) {
 }
 
 Routine RegrowHydra(MonsterPtr hydra) {
-    hydra->life = std::min(HYDRA_FULL_LIFE, hydra->life + ModeTuning().hydraRegeneration);
-    if (Animator* animator = MonsterUtil::GetAnimator(hydra)) {
-        animator->SetInteger("Life", hydra->life);
-        co_await Seconds(DELAY_AFTER_MONSTER_ATTACK);
-    }
+    MonsterUtil::SetLife(hydra, std::min(HYDRA_FULL_LIFE, hydra->life + ModeTuning().hydraRegeneration));
+    if (MonsterUtil::GetRenderer(hydra)) co_await Seconds(DELAY_AFTER_MONSTER_ATTACK);
 }
 
 /// Burning and soaking show on the card first, and on the monster afterwards.
@@ -238,7 +235,7 @@ Routine TurnController::ManageGaze(MonsterPtr monster) {
 }
 
 Routine TurnController::HandlePetrifyMonsterAction(MonsterPtr monster, DroppedBombs droppedBombs) {
-    if (Player().IsMirrorReflecting() || Player().IsShieldBlocking()) {
+    if (Player().IsDefended()) {
         if (Player().IsMirrorReflecting()) SetMonsterPetrifiedAfterAttackTiming(monster, true);
         co_await StartMonsterAttackAnim(monster);
         VessaView().ShieldBlock(1);

@@ -144,7 +144,7 @@ bool TurnController::StripShield(const MonsterPtr& monster) {
 }
 
 void TurnController::HurtUnlessDefended(int damage, int shieldWear) {
-    if (Player().IsShieldBlocking() || Player().IsMirrorReflecting()) {
+    if (Player().IsDefended()) {
         ShieldBlocksDamage(shieldWear);
     } else {
         Player().ChangeHealth(-damage);
@@ -163,7 +163,6 @@ void TurnController::ShowMonsterSurvives(const MonsterPtr& monster, Vector2I coo
     if (view && GameUtil::IsHydra(*monster) && hit.damage > 0) {
         AddProceduralDeadSpritesAnim(view->deadSprites, MonsterUtil::GetRendererContainer(monster)->node,
                                      {.scale = view->deadSpritesScale});
-        view->animator->SetInteger("Life", monster->life);
     }
     PlayHitSound(*monster);
 }

@@ -3,6 +3,7 @@
 #include "core/InPlay.h"
 #include "core/rules/Board.h"
 #include "core/rules/Damage.h"
+#include "core/rules/MonsterKinds.h"
 #include "core/rules/MonsterUtil.h"
 #include "render/LevelRenderer.h"
 #include "render/board/BoardCell.h"

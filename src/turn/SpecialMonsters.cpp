@@ -8,7 +8,6 @@
 #include "foundation/Collections.h"
 #include "render/LevelRenderer.h"
 #include "render/MainCamera.h"
-#include "render/board/BoardRenderer.h"
 #include "render/monsters/MonsterRenderer.h"
 #include "render/monsters/MonsterRendererConstants.h"
 #include "render/vessa/VessaRenderer.h"
@@ -47,7 +46,7 @@ void TriggerTolvarReduce(const MonsterPtr& tolvar) {
 
 Routine TurnController::MedusaSpecialAttack(MonsterPtr monster) {
     PlaySFX("medusa_attack");
-    if (Player().IsMirrorReflecting() || Player().IsShieldBlocking()) {
+    if (Player().IsDefended()) {
         MonsterUtil::SetTrigger(monster, "SpecialAttack");
         if (Player().IsMirrorReflecting()) SetMonsterPetrifiedAfterAttackTiming(monster, true);
         VessaView().ShieldBlock(1);
@@ -82,12 +81,10 @@ Routine TurnController::HandleMetamorphs(CardPtr playedCard) {
     if (!playedCard->monster) co_return;
     for (const MonsterPtr& monster : GameUtil::AllMonsters(CurrentFloor().action)) {
         if (!monster->metamorph || !GameUtil::IsAlert(*monster)) continue;
-        const Vector2I cell = CellOf(monster);
         const MonsterPtr shape = FloorGeneration::InstantiateMonster(playedCard->monster->name);
         shape->metamorph = true;
         shape->life = monster->life;
-        CurrentLevel().columns[cell.x][cell.y] = shape;
-        co_await BoardView().ReplaceMonsterRenderer(cell.x, cell.y, shape, true);
+        co_await ReplaceMonster(CellOf(monster), shape);
     }
 }
 

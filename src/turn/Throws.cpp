@@ -97,8 +97,7 @@ Routine TurnController::ManageTolvarAction() {
             if (occupant) {
                 co_await SpawnMonster("tear", {column, row});
             } else if (const MonsterPtr tear = FloorGeneration::InstantiateMonster("tear")) {
-                CurrentLevel().columns[column][row] = tear;
-                co_await BoardView().InstantiateMonsterRenderer(column, row, tear, false, true);
+                co_await ReplaceMonster({column, row}, tear);
             }
             co_await Seconds(DELAY_BETWEEN_TEAR_SPAWN);
         }

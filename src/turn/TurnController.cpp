@@ -67,10 +67,6 @@ Routine HandleCombo() {
 
 }  // namespace
 
-TurnController::TurnController() {
-    SetScope(&Game::Instance->floorScope);
-}
-
 void TurnController::InitNewLevelStart() {
     _phase = Phase::monsters;
     _halt = Halt::none;
@@ -93,7 +89,6 @@ void TurnController::ResetTurn() {
     Views().endTurnButton->SetVisible(!Views().rerollButton->visible);
     Player().InitTakenDamageCounter();
     _damageTakenInPortalMode = false;
-    _charonDied = false;
     _monstersKilledThisSubTurn.clear();
 
     Run& run = CurrentRun();
@@ -125,6 +120,9 @@ Routine TurnController::OnNewTurn() {
         if (loss == GameOverCause::sadness) PlayerCards().DrawToHandLimit();
         HandleGameOver(*loss);
         co_await TurnMayGoOn();
+        // Tolvar's rescue crushes whoever stands in the acting rows.
+        co_await ResolveCharonDeath();
+        co_await TurnMayGoOn();
     } else {
         CountDownDefences();
         AnnounceJumps();
@@ -141,6 +139,7 @@ Routine TurnController::OnNewTurn() {
 
 void TurnController::GiveTurnToPlayer() {
     _phase = Phase::player;
+    _charonDied = false;
     Views().SetInteractionPermitted(true);
 }
 

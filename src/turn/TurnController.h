@@ -64,8 +64,6 @@ public:
     using Cells = std::vector<Vector2I>;
     using Slot = Renderer::MonsterRendererContainer;
 
-    TurnController();
-
     // The turn cycle.
     void InitNewLevelStart();
     /// Follows `InitNewLevelStart` when a saved turn goes on.
@@ -105,8 +103,6 @@ public:
     Job TransformMonster(Vector2I coords, MonsterPtr monster, Transformation how = {});
     /// Inserts a new monster, pushing those behind it back.
     Task<Slot*> InstantiateMonster(std::string monsterName, Vector2I coords);
-    /// Takes the cell out of its column; those behind it move up.
-    void RemoveMonster(Vector2I coords, bool alsoRemoveGraphics);
     /// Whether an upkeep is under way, or a monster is still appearing or changing.
     bool IsBoardChanging() const;
 
@@ -115,8 +111,10 @@ public:
     /// May be called every frame. It reports nothing on a spirit track.
     void CheckTimeGameOver();
     void ApplyGameOver(GameOverCause cause, bool isGiveup);
-    /// The companion's help was accepted: the turn goes on where it stood.
+    /// Help was accepted: the turn goes on where it stood, and is saved once it is her move again.
     void ResumeAfterRescue();
+    /// Does it now, or once she is revived; never if the run ends instead.
+    void WhenTurnGoesOn(Action action);
     /// From here on there are no more turns, no input and no way to lose.
     void OnRunWon();
     void SetDamageTakenInPortalMode(bool value) { _damageTakenInPortalMode = value; }
@@ -201,6 +199,7 @@ private:
     Routine TidyBoard(Upkeep upkeep);
     Routine MonstersMoveForward();
     Routine PlayFrontRow(std::vector<MonsterPtr> lurkers);
+    bool StrikesOnArrival(const MonsterPtr& monster, const std::vector<MonsterPtr>& lurkers) const;
     static void UpdateBatShields();
     static void UpdateMonsterDamageIncreasedIndicators();
 
@@ -216,11 +215,13 @@ private:
     void ActivateTolvarHelp(GameOverCause cause);
     void HaltTurn(Halt reason);
     void Revive(GameOverCause cause);
+    Routine SaveOnHerMove();
     void EndRun(GameOverCause cause);
 
     // Waiting.cpp
     /// Holds a routine for as long as the turn is halted. It follows every test that can halt it.
     Until TurnMayGoOn() const;
+    Routine CallWhenTurnGoesOn(Action action);
     /// Makes upkeep, explosions and the end of a turn wait for the job.
     Job AddPendingEffect(Job effect);
     Job AfterAttackTiming(Action effect);
@@ -236,8 +237,8 @@ private:
     Routine PlayAgainOrEndTurn(CardPtr playedCard, bool danceCardPlayed);
 
     // AttackCards.cpp
-    Routine HandleAttackCard(Play& play, bool breakShield = false);
-    Routine StrikeCells(Play& play, bool breakShield, DroppedBombs droppedBombs);
+    Routine HandleAttackCard(Play& play);
+    Routine StrikeCells(Play& play, DroppedBombs droppedBombs);
     /// True when this stun, on top of another, is a blow of its own.
     static bool StunMonster(const MonsterPtr& monster, int stunDuration, Play& play);
 
@@ -264,6 +265,7 @@ private:
     void PayKillRewards(const MonsterPtr& monster, Vector2I coords, const Hit& hit);
     Routine ManageKilledMonsters();
     Routine ManageBossKilled();
+    Routine SmashChests(std::vector<MonsterPtr> chests);
 
     // Feedback.cpp
     static void AddAttackAnimation(Card::KillEffect killEffect, Vector2I coords, std::string_view cardName);
@@ -282,7 +284,11 @@ private:
     Task<Slot*> SpawnMonster(std::string monsterName, Vector2I coords);
     Routine SpawnMonsterIntoTolvar(std::string monsterName, Vector2I coords);
     Routine Transform(Vector2I coords, MonsterPtr monster, Transformation how);
-    void RemoveMonster(const MonsterPtr& monster);
+    /// Puts the monster into that very cell, in place of whatever it held.
+    static Routine ReplaceMonster(Vector2I coords, MonsterPtr monster, bool destroyPreviousRenderer = true);
+    /// Takes the cell out of its column; those behind it move up.
+    static void RemoveMonster(Vector2I coords);
+    static void RemoveMonster(const MonsterPtr& monster);
 
     Phase _phase = Phase::monsters;
     Halt _halt = Halt::none;
@@ -291,7 +297,7 @@ private:
     bool _damageTakenInPortalMode = false;
     std::vector<Run::KilledMonsterInfo> _monstersKilledThisSubTurn;
     std::vector<MonsterPtr> _hoplitesBeforePlayCard;
-    bool _charonDied = false;                 ///< In this turn.
+    bool _charonDied = false;                 ///< Since her last move began.
     std::optional<int> _charonSpecificState;  ///< His stage, from his fall until it has been played out.
 
     Job _upkeep;

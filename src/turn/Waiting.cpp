@@ -13,6 +13,15 @@ Until TurnController::TurnMayGoOn() const {
     return Until([this] { return !IsHalted(); });
 }
 
+void TurnController::WhenTurnGoesOn(Action action) {
+    StartTask(CallWhenTurnGoesOn(std::move(action)));
+}
+
+Routine TurnController::CallWhenTurnGoesOn(Action action) {
+    co_await TurnMayGoOn();
+    action();
+}
+
 Job TurnController::AddPendingEffect(Job effect) {
     std::erase_if(_pendingEffects, [](const Job& job) { return job.Done(); });
     _pendingEffects.push_back(effect);

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "core/PlayerCardsController.h"
+#include "core/rules/MonsterUtil.h"
 #include "support/game/RulesTest.h"
 
 namespace Vessa::Testing {
@@ -73,6 +75,17 @@ const std::vector<Scenario> ACTIONS{
          [] {
              for (const auto& card : RulesTest::CurrentRun().hand) card->burning = true;
          }},
+    {.name = "CardWonInTheirTurnIsDealtBeforeItCanBurn",
+     .board = "skelet | fire",
+     .moves = {MIRROR},
+     .boardAfter = "| fire",
+     .check = Burning(2),
+     .powers = {"extraBallCard"},
+     .arrange =
+         [] {
+             RulesTest::Column(0)[0]->crown = Core::Monster::Crown::hourglass;
+             Core::PlayerCardsController::FindCardsInHand("stone").at(0)->burning = true;
+         }},
     {"FireBatBurnsToo", "fireBat |", {PASS}, "fireBat |", 0, Burning(1)},
     {"WetCardTurnsToPoison", "naiad |", {PASS, PASS}, "naiad |", 0, Owns("poison", 1)},
     {"Armourer", "pigArmor dummy |", {PASS, PASS, PASS}, "pigArmor dummy/3 |"},
@@ -106,6 +119,12 @@ const std::vector<Scenario> ACTIONS{
 const std::vector<Scenario> SPECIALS{
     {"HydraRegrowsInsteadOfBiting", "hydra |", {{"arrow", {0, 0}}}, "hydra/3 |"},
     {"WholeHydraBites", "hydra |", {{"arrow", {0, 0}}, PASS, PASS}, "hydra |", 4},
+    {"ArmouredHydraShowsItsNewHead",
+     "hydra/1* | pigArmor",
+     {PASS},
+     "hydra/2* | pigArmor",
+     0,
+     [] { EXPECT_EQ(Core::MonsterUtil::GetAnimator(RulesTest::Column(0)[0])->GetInteger("Life"), 2); }},
     {"CyclopIsOutOfReachUntilItEmerges", "cyclop |", {{"arrow", {0, 0}}, PASS}, "cyclop |", 5},
     {"DaggerFindsASubmergedCyclop", "cyclop |", {{"kriss", {0, 0}}}, "|"},
     {"CurseStrikesOnceForBeingWoken", "curse |", {PASS, {"arrow", {0, 0}}, PASS, PASS}, "curse |", 4},

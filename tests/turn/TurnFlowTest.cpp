@@ -9,6 +9,7 @@
 #include "ui/hud/EndTurnbutton.h"
 #include "ui/hud/RerollButton.h"
 #include "ui/popups/PopupRenderer.h"
+#include "ui/popups/TolvarHelpPopupContent.h"
 
 namespace Vessa::Testing {
 namespace {
@@ -22,10 +23,21 @@ protected:
     static bool ReviveOffered() { return Views().adRevivePanel->node.ActiveInHierarchy(); }
     static void SpendRevive() { Preferences::SetInt(AdRevivePanel::KEY_REVIVED, 1); }
 
-    void Revive() {
+    static bool CharonIsThere() { return !Game().level->FindMonsters("charon").empty(); }
+
+    void AcceptRevive() {
         ASSERT_TRUE(ReviveOffered());
         Click(Views().adRevivePanel->reviveButton->node);
         ASSERT_TRUE(StepUntil([] { return !ReviveOffered(); }));
+    }
+
+    void Revive() {
+        AcceptRevive();
+        Settle();
+    }
+
+    void QuitAndContinue() {
+        Core::GameUtil::LoadGame("0");
         Settle();
     }
 
@@ -126,6 +138,40 @@ TEST_F(TurnFlow, TimeRunsOutInTheMiddleOfTheMonstersTurn) {
     ExpectLost();
 }
 
+TEST_F(TurnFlow, ARevivalForTimeIsSavedOnlyOnceTheMoveIsPlayedOut) {
+    Start({.runType = RunType::Chronos});
+    for (const bool quitsAtOnce : {true, false}) {
+        Preferences::SetInt(AdRevivePanel::KEY_REVIVED, 0);
+        Given("ox | |", {"arrow", "stone"});
+        Game().SaveCurrentProfile();
+        Select("arrow");
+        ClickCell({0, 0});
+        CurrentRun().remainingTime = 0;
+        StepFor(1);
+        AcceptRevive();
+        if (!quitsAtOnce) Settle();
+
+        QuitAndContinue();
+        EXPECT_EQ(Board(), quitsAtOnce ? "ox | |" : "ox/8 | |");
+        EXPECT_EQ(CurrentRun().remainingTime < 100, !quitsAtOnce);
+    }
+}
+
+TEST_F(TurnFlow, ALevelUpWaitsWhileTimeHasRunOut) {
+    Start({.runType = RunType::Chronos});
+    Given("coin_3 |");
+    CurrentRun().coins = 19;
+    ClickCell({0, 0});
+    CurrentRun().remainingTime = 0;
+    StepFor(3);
+    EXPECT_FALSE(PopupOpen());
+
+    Revive();
+    PickFromChest();
+    EXPECT_EQ(Owned("mirror"), 1);
+    EXPECT_TRUE(Turns().IsPlayerTurn());
+}
+
 TEST_F(TurnFlow, TheMemoryCarriesHerThroughOneDeadlyTurn) {
     Start({.memories = {"survive"}});
     SpendRevive();
@@ -183,8 +229,7 @@ TEST_F(TurnFlow, ALoadedRunIsNotPetrified) {
     Given("oneeye |");
     Click(Views().endTurnButton->node);
     ASSERT_TRUE(StepUntil([] { return Turns().IsVessaPetrified(); }));
-    Core::GameUtil::LoadGame("0");
-    Settle();
+    QuitAndContinue();
     EXPECT_FALSE(Turns().IsVessaPetrified());
     EXPECT_TRUE(Turns().IsPlayerTurn());
 }
@@ -219,6 +264,37 @@ TEST_F(TurnFlow, OnASpiritTrackHitsAndResigningCostALifeAndTimeWaits) {
     Play("stone", {0, 1});
     EXPECT_EQ(FloorName(), "2");
     EXPECT_TRUE(ReviveOffered());
+}
+
+TEST_F(TurnFlow, TheStairsComeOutFromBehindAForbiddenChest) {
+    Start();
+    GivenFloor("1P");
+    Given("chest | chest stairs");
+    Take(0);
+    PickFromChest();
+    StepFor(3);
+    EXPECT_EQ(Board(), "| stairs");
+}
+
+TEST_F(TurnFlow, CharonComesBackFromUnderTolvarAndIsNeverSavedAway) {
+    Start({.runType = RunType::Descent});
+    GivenFloor("24");
+    Game().playerController->SetTolvarStoneCount(1);
+    Given("wall charon | ox");
+    Column(0)[1]->specificState = 2;
+    GivenDeck({});
+    Play("stone", {1, 0});
+    ASSERT_FALSE(CharonIsThere());
+    StepFor(1);
+    Click(Views().popupRenderer->tolvarHelpPopupContent->buttons.accept.node);
+    Settle();
+    PickFromChest();
+    EXPECT_TRUE(CharonIsThere());
+
+    QuitAndContinue();
+    EXPECT_TRUE(CharonIsThere());
+    EXPECT_THAT(HandNames(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(Profile().currentTolvarStoneCount, 0);
 }
 
 struct CharonDeath {

@@ -100,6 +100,10 @@ bool PlayerCardsController::GrantCard(const std::string& name, CardGain gain) {
     return toHand;
 }
 
+void PlayerCardsController::GrantAndDeal(const std::string& name, CardGain gain) {
+    if (GrantCard(name, gain)) UpdateHandView();
+}
+
 void PlayerCardsController::ShuffleDeck() {
     Utility::Shuffle(CurrentRun().deck);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/InPlay.h"
+#include "core/rules/MonsterKinds.h"
 #include "core/rules/MonsterUtil.h"
 #include "foundation/Collections.h"
 #include "render/board/BoardRenderer.h"
@@ -75,10 +76,6 @@ void SwitchPositions(int col, int index1, int index2) {
     Level::Column& column = CurrentLevel().columns.at(col);
     std::swap(column.at(index1), column.at(index2));
     BoardView().SwitchPositions(col, index1, index2);
-}
-
-bool IsAlert(const Monster& monster) {
-    return !monster.petrified && monster.stunned <= 0;
 }
 
 bool IsProtectingMonster(const Monster& monster) {

@@ -39,8 +39,6 @@ std::vector<MonsterPtr> FindMonsters(const std::vector<std::string>& names, cons
 void DisableMonster(Vector2I coords, bool rendererToo);
 void SwitchPositions(int col, int index1, int index2);
 
-/// Neither stunned nor petrified.
-bool IsAlert(const Monster& monster);
 bool IsProtectingMonster(const Monster& monster);
 bool HasProtectingNeighbour(Vector2I coords);
 bool IsAddStealMonster(const Monster& monster);

@@ -9,6 +9,10 @@ namespace Vessa::Core::GameUtil {
 
 using Utility::IsAnyOf;
 
+bool IsAlert(const Monster& monster) {
+    return !monster.petrified && monster.stunned <= 0;
+}
+
 bool IsCurseMonster(const Monster& monster) {
     return IsAnyOf(monster.name, "curse", "curseBoss") || monster.variantOf == "curse";
 }

@@ -2,11 +2,13 @@
 
 #include "content/Monster.h"
 
-/// The groups of monsters that the rules know by name.
+/// The groups of monsters that the rules tell apart.
 namespace Vessa::Core::GameUtil {
 
 inline constexpr int HYDRA_FULL_LIFE = 4;
 
+/// Neither stunned nor petrified.
+bool IsAlert(const Monster& monster);
 bool IsCurseMonster(const Monster& monster);
 bool IsHydra(const Monster& monster);
 /// One that spends its turn regrowing.

@@ -32,7 +32,10 @@ void Refresh(const MonsterPtr& monster, void (MonsterRenderer::*update)()) {
 void SetDemonLife(const MonsterPtr& demon, int life) {
     const int armorLevel = demon->life - 1;
     auto* slot = GetRendererContainer(demon);
-    if (slot && life < demon->life && armorLevel > 0 && !GameUtil::IsHydra(*demon)) {
+    if (slot && GameUtil::IsHydra(*demon)) {
+        // Its life shows as heads, not as armour.
+        if (life > 0) slot->monsterRenderer->animator->SetInteger("Life", life);
+    } else if (slot && life < demon->life && armorLevel > 0) {
         AddBrokenArmorAnim(armorLevel, *slot, life > 0);
     }
     demon->life = life;

@@ -54,8 +54,7 @@ void ApplySwordRegenerationPower() {
 
 void HandlePotionFirePower(const Card& playedCard) {
     if (playedCard.name != "potion" || !HasPower("potionFire")) return;
-    if (PlayerCards().GrantCard("firebullet", {.handleSpecialCardInBagChange = true}))
-        PlayerCards().UpdateHandView();
+    PlayerCards().GrantAndDeal("firebullet", {.handleSpecialCardInBagChange = true});
 }
 
 void HandleAutoPotionPower() {

@@ -174,8 +174,7 @@ void BoardRenderer::PlayOnTargetedCells(Vector2I clicked) {
     Game& game = *Game::Instance;
     if (const MonsterPtr monster = GameUtil::MonsterAt(clicked); monster && monster->name == "medusa") {
         game.StartOnFloor(game.turnController->MedusaSpecialAttack(monster));
-        if (!game.playerController->IsShieldBlocking() && !game.playerController->IsMirrorReflecting())
-            return;
+        if (!game.playerController->IsDefended()) return;
     }
     game.StartOnFloor(game.turnController->PlayCard(affectedCells));
 }

@@ -6,6 +6,7 @@
 #include "core/PlayerController.h"
 #include "core/rules/Board.h"
 #include "core/rules/Chests.h"
+#include "core/rules/MonsterKinds.h"
 #include "core/rules/MonsterUtil.h"
 #include "flow/CinematicController.h"
 #include "flow/Game.h"
@@ -149,10 +150,9 @@ void BoardRenderer::ManageClickedCoin(const MonsterPtr& monster, Vector2I coords
 }
 
 void BoardRenderer::ManageClickedChest(const MonsterPtr& monster, Vector2I coords) {
-    constexpr std::array DISGUISES{"mimicClose", "mimicCoinClose", "pandoraClose"};
     if (!monster->demon) {
         OpenChest(ChestType::regular, monster, coords);
-    } else if (Utility::Contains(DISGUISES, monster->name)) {
+    } else if (GameUtil::IsClosedDemonChest(*monster)) {
         Turn().TransformMonster(coords, monster);
         Game::Instance->StartOnFloor(Turn().EndPlayerTurn());
     }

@@ -13,6 +13,7 @@
 #include "render/board/BoardRenderer.h"
 #include "render/effects/WordAnimation.h"
 #include "render/vessa/InGameFriend.h"
+#include "turn/TurnController.h"
 #include "ui/popups/PopupRenderer.h"
 #include "ui/popups/PowerGainPopupContent.h"
 #include "ui/popups/SkillLevelUpPopupContent.h"
@@ -82,9 +83,15 @@ VessaRenderer::VessaRenderer()
       _silencedRenderer(*node.Require("silenced").Get<Animator>()),
       _wordAnimation(node.Require("words").Add<WordAnimation>(SPEECH)) {
     for (Node* place : _friends.Children()) place->Add<InGameFriend>();
-    animator->On("OnLevelUpCoinAnimFinished", [this] { OnLevelUpCoinAnimFinished(); });
-    animator->On("OnLevelUpSkillAnimFinished", [this] { OnLevelUpSkillAnimFinished(); });
-    animator->On("OnLevelUpPowerAnimFinished", [this] { OnLevelUpPowerAnimFinished(); });
+    // Time may run out while she cheers, and her reward then has to wait for a revival.
+    const auto onCheerEnd = [this](const std::string& event, void (VessaRenderer::*reward)()) {
+        animator->On(event, [this, reward] {
+            Game::Instance->turnController->WhenTurnGoesOn([this, reward] { (this->*reward)(); });
+        });
+    };
+    onCheerEnd("OnLevelUpCoinAnimFinished", &VessaRenderer::OnLevelUpCoinAnimFinished);
+    onCheerEnd("OnLevelUpSkillAnimFinished", &VessaRenderer::OnLevelUpSkillAnimFinished);
+    onCheerEnd("OnLevelUpPowerAnimFinished", &VessaRenderer::OnLevelUpPowerAnimFinished);
     animator->On("Effect", [this](const std::string& effect) { Templates::Instantiate(effect, _container); });
 }
 

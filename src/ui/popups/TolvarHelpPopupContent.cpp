@@ -71,11 +71,11 @@ void TolvarHelpPopupContent::OnRetryButtonPressed() {
     if (_gameOverCause != GameOverCause::health) {
         if (_gameOverCause == GameOverCause::emptyDeck) GiveChest();
         game.turnController->ResumeAfterRescue();
-    } else if (!RestartFloor()) {
+    } else if (RestartFloor()) {
+        game.SaveCurrentProfile();
+    } else {
         game.turnController->ApplyGameOver(_gameOverCause, true);
-        return;
     }
-    game.SaveCurrentProfile();
 }
 
 void TolvarHelpPopupContent::OnResignButtonPressed() {
