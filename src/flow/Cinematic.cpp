@@ -43,7 +43,8 @@ void AddShot(Cinematic& cinematic, const pugi::xml_node& shot) {
 }
 
 void Build(Node& node, const pugi::xml_node& description) {
-    Cinematic& cinematic = node.Stretched().Add<Cinematic>();
+    // Hidden, since it starts to play as soon as it shows.
+    Cinematic& cinematic = node.Stretched().Hidden().Add<Cinematic>();
     cinematic.music = description.attribute("music").as_string();
     cinematic.context = ParseContext(description.attribute("context").as_string());
     cinematic.textColor = Xml::ReadColor(description.attribute("textColor"), UI::Theme::IVORY);

@@ -78,13 +78,13 @@ Task<Cinematic*> CinematicController::GetCinematic(std::string cinematicName) {
     const bool isMemory = cinematicName == CinematicName::MEMORY;
     if (isMemory && _souvenirCinematic) co_return _souvenirCinematic.Get();
 
-    const Template* recipe = co_await AssetBundleSystem::Load<Template>(cinematicName);
-    if (!recipe) co_return nullptr;
-    // It is built out of sight, since it starts to play as soon as it shows.
-    Node& root = screen.cinematicContainer.AddChild(cinematicName).Hidden();
-    recipe->build(root);
-    Cinematic* cinematic = root.Get<Cinematic>();
-    if (!cinematic) root.Destroy();
+    Cinematic* cinematic = nullptr;
+    try {
+        cinematic =
+            co_await AssetBundleSystem::LoadCinematic<Cinematic>(cinematicName, screen.cinematicContainer);
+    } catch (const std::exception& problem) {
+        Log::Error("{} cannot be played: {}", cinematicName, problem.what());
+    }
     if (isMemory) _souvenirCinematic = cinematic;
     co_return cinematic;
 }

@@ -47,7 +47,7 @@ public:
     /// `memoryName` is the movie's index in decimal.
     void PlayMemory(const std::string& memoryName, SouvenirPlayContext context);
 
-    /// Loads a cinematic, hidden; null when there is none of that name.
+    /// Loads a cinematic, hidden; null, with a logged error, when it is missing or damaged.
     Task<Cinematic*> GetCinematic(std::string cinematicName);
     /// Null while none is on show.
     Cinematic* PlayingCinematic() const { return _playingCinematic; }

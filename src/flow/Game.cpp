@@ -200,8 +200,7 @@ void Game::StartNewGame() {
         Log::Error("The content has no chapter for this kind of run");
         return;
     }
-    tutorialController->Abort();
-    EndFloor();
+    GameUtil::LeaveRun();
     Preferences::SetInt("get_more_card", 0);
     Preferences::SetInt("isGetAdRevive", 0);
     titleScreen->SetActive(false);

@@ -111,15 +111,23 @@ void LevelController::OpenMap(bool loading) {
     _announcing = true;
     views.gameUI->SetActive(false);
     views.node.SetActive(false);
-    views.mapRenderer->Open(loading);
     Game::Instance->audioController->OnOpenMap(*Game::Instance->run->CurrentFloor());
+    if (views.mapRenderer) {
+        views.mapRenderer->Open(loading);
+    } else {
+        CloseMap();
+    }
 }
 
 void LevelController::CloseMap() {
     EndAnnouncement([this] {
         Game& game = *Game::Instance;
         LevelRenderer& views = *LevelRenderer::Instance;
-        views.mapRenderer->Close();
+        if (views.mapRenderer) {
+            views.mapRenderer->Close();
+        } else if (_mapDisplayedForLoading) {
+            views.InitHandRenderer();
+        }
         views.node.SetActive(true);
         views.gameUI->SetActive(true);
         game.audioController->OnCloseMap();
@@ -219,10 +227,12 @@ bool LevelController::CheckAchievements() {
     for (const std::string& name : profile.unlockedFriends) {
         if (Utility::Contains(profile.achievementCompletedFriends, name)) continue;
         const Friend* companion = DataManager::Instance->database.FindFriendByName(name);
-        if (!companion || companion->achievement.IsFailed() || !companion->achievement.IsCompleted()) continue;
+        if (!companion || companion->achievement.IsFailed() || !companion->achievement.IsCompleted())
+            continue;
 
         profile.achievementCompletedFriends.push_back(name);
-        UI::AchievementCompletedPopupContent& popup = *LevelRenderer::Instance->achievementCompletedPopupContent;
+        UI::AchievementCompletedPopupContent& popup =
+            *LevelRenderer::Instance->achievementCompletedPopupContent;
         popup.SetData(*companion);
         popup.Open();
         Log::Info("add new friend: {}", name);

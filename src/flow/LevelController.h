@@ -80,6 +80,7 @@ private:
     const TutorialController::Sequence* FloorTutorial() const;
     bool CanLeaveFloor() const;
     void TakeStairs(std::string_view name);
+    void StartSecretFloor();
     /// Moves on to the next entry of the run's floors that is set; false when there is none.
     bool StartNextSetFloor();
     void EndChapter();

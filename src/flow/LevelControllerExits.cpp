@@ -53,27 +53,34 @@ void LevelController::UseStairsSecret() {
 void LevelController::TakeStairs(std::string_view name) {
     Game& game = *Game::Instance;
     Run& run = *game.run;
-    const Floor& current = *run.CurrentFloor();
     game.tutorialController->OnAction(TutorialController::StateType::CLICK_STAIRS);
 
     if (name == STAIRS) {
         GoToNextFloor();
     } else if (name == ALTERNATIVE_STAIRS) {
-        ApplyNewFloorSequence(current.altern, run);
+        ApplyNewFloorSequence(run.CurrentFloor()->altern, run);
         GoToNextFloor();
     } else if (name == PORTAL_STAIRS) {
         StartSpiritTrack();
-    } else if (name != SECRET_STAIRS) {
-        return;
-    } else if (const Floor* secret = run.chapter->FindFloorByName(current.secret)) {
-        run.currentSecretLevel = secret;
-        run.visitedSecretLevels.push_back(secret->name);
-        StartNewLevel(*secret, false);
+    } else if (name == SECRET_STAIRS) {
+        StartSecretFloor();
     } else {
-        Log::Error("Floor {} has secret stairs but no secret floor", current.name);
-        GoToNextFloor();
+        return;
     }
     game.audioController->PlaySFX("stairs");
+}
+
+void LevelController::StartSecretFloor() {
+    Run& run = *Game::Instance->run;
+    const Floor* secret = run.chapter->FindFloorByName(run.CurrentFloor()->secret);
+    if (!secret) {
+        Log::Error("Floor {} has secret stairs but no secret floor", run.CurrentFloor()->name);
+        GoToNextFloor();
+        return;
+    }
+    run.currentSecretLevel = secret;
+    run.visitedSecretLevels.push_back(secret->name);
+    StartNewLevel(*secret, false);
 }
 
 void LevelController::ApplyNewFloorSequence(const std::vector<std::string>& floorNames, Run& run) {
@@ -103,10 +110,8 @@ bool LevelController::StartNextSetFloor() {
 void LevelController::EndChapter() {
     Game& game = *Game::Instance;
     LevelRenderer& views = *LevelRenderer::Instance;
-    game.MarkRunEnded();
     game.turnController->OnRunWon();
-    game.tutorialController->Abort();
-    game.EndFloor();
+    GameUtil::LeaveRun();
     views.uiManager->SetBottomUIOpen(false, false);
     views.uiManager->SetTopUIOpen(false, false);
     views.SetFloorFxEnabled(false);

@@ -29,12 +29,6 @@ constexpr std::string_view NIGHTMARE_UNLOCKED_KEY = "NightmareModeUnlocked";
 /// Lets the map come up before the work of building the board begins.
 constexpr float PAUSE_BEFORE_REBUILD = 1;
 
-/// Ends the floor, and with it a tutorial that would have gone on to the next.
-void LeaveRun() {
-    Game::Instance->tutorialController->Abort();
-    Game::Instance->EndFloor();
-}
-
 Routine ContinueRoutine() {
     Game& game = *Game::Instance;
     LevelRenderer& views = *LevelRenderer::Instance;
@@ -63,6 +57,11 @@ Routine ContinueRoutine() {
 }
 
 }  // namespace
+
+void LeaveRun() {
+    Game::Instance->tutorialController->Abort();
+    Game::Instance->EndFloor();
+}
 
 void LoadGame(const std::string& fileName) {
     DataManagement::SaveManager::LoadGame(fileName);

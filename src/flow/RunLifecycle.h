@@ -7,6 +7,9 @@
 /// Resuming a saved run, and what follows the end of one.
 namespace Vessa::Core::GameUtil {
 
+/// Ends the floor, and with it a tutorial that would have gone on to the next.
+void LeaveRun();
+
 /// Loads a save and continues its run. Throws `SaveError` when it cannot, and then nothing has changed.
 void LoadGame(const std::string& fileName);
 /// Rebuilds the floor of the loaded run behind the map; the turn goes on where it was saved.

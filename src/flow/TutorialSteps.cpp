@@ -27,10 +27,13 @@ using StateType = TutorialController::StateType;
 using enum StateType;
 
 /// In the order of `StateType`.
-constexpr std::array<std::string_view, 13> TYPE_NAMES{
-    "MESSAGE_AND_BUTTON", "SELECT_CARD", "PLAY_CARD", "MONSTER_TURN_START", "NEW_TURN",
-    "HAND_UPDATE_AFTER_PLAY_CARD", "CLICK_STAIRS", "PICK_UP_ALL_CRISTALS", "OPEN_CHEST", "CLOSE_BAG_POPUP",
-    "CLOSE_SKILL_POPUP", "CLOSE_HEALTH_POPUP", "LEVEL_CREATED"};
+constexpr std::array<std::string_view, 13> TYPE_NAMES{"MESSAGE_AND_BUTTON", "SELECT_CARD",
+                                                      "PLAY_CARD",          "MONSTER_TURN_START",
+                                                      "NEW_TURN",           "HAND_UPDATE_AFTER_PLAY_CARD",
+                                                      "CLICK_STAIRS",       "PICK_UP_ALL_CRISTALS",
+                                                      "OPEN_CHEST",         "CLOSE_BAG_POPUP",
+                                                      "CLOSE_SKILL_POPUP",  "CLOSE_HEALTH_POPUP",
+                                                      "LEVEL_CREATED"};
 
 /// From a cell on the ground up to what stands on it.
 constexpr Vec2 CELL_OFFSET{0, 25};
@@ -54,15 +57,37 @@ Step ReadStep(const pugi::xml_node& element) {
 
 Target CellTarget(Vector2I coords) {
     const Floor& floor = *Game::Instance->run->CurrentFloor();
-    const Renderer::BoardCell* cell = LevelRenderer::Instance->boardRenderer->GetCellAt(coords.x, coords.y, floor);
+    const Renderer::BoardCell* cell =
+        LevelRenderer::Instance->boardRenderer->GetCellAt(coords.x, coords.y, floor);
     return {cell ? &cell->node : nullptr, CELL_OFFSET};
 }
 
+/// The cells of those that the selected card can be played on.
+std::vector<Vector2I> DemonsInReach() {
+    const Game& game = *Game::Instance;
+    const CardPtr card = game.playerCardsController->SelectedCard();
+    std::vector<Vector2I> cells;
+    if (!card) return cells;
+    for (const MonsterPtr& demon : game.level->FindAllDemons()) {
+        const Vector2I cell = game.level->FindMonsterPosition(demon);
+        if (GameUtil::AreMonsterCoords(cell, true) &&
+            PlayerCardsController::CanPlayCardOnMonsterCell(card.get(), cell.x, cell.y)) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+// The script knows one board, but the lesson can be replayed on others.
 Target NamedCellTarget(std::string_view columnAndRow) {
     const std::vector<std::string> numbers = Utility::Split(columnAndRow, ';');
     const std::optional<int> column = Utility::ParseInt(numbers.front());
     const std::optional<int> row = Utility::ParseInt(numbers.back());
-    return column && row ? CellTarget({*column, *row}) : Target{};
+    if (!column || !row) return {};
+    const Vector2I named{*column, *row};
+    const std::vector<Vector2I> inReach = DemonsInReach();
+    if (inReach.empty() || Utility::Contains(inReach, named)) return CellTarget(named);
+    return CellTarget(std::ranges::max(inReach, {}, &Vector2I::y));
 }
 
 Target FamilyTarget(Monster::Family family, int rows) {
@@ -74,16 +99,6 @@ Target FamilyTarget(Monster::Family family, int rows) {
 const UI::CardRenderer* HandCardView(std::string_view index) {
     const CardPtr card = HandCard(index);
     return card ? LevelRenderer::Instance->handRenderer->FindCardRenderer(card) : nullptr;
-}
-
-bool SelectedCardReachesADemon() {
-    const Game& game = *Game::Instance;
-    const CardPtr card = game.playerCardsController->SelectedCard();
-    return card && std::ranges::any_of(game.level->FindAllDemons(), [&](const MonsterPtr& demon) {
-               const Vector2I cell = game.level->FindMonsterPosition(demon);
-               return GameUtil::AreMonsterCoords(cell, true) &&
-                      PlayerCardsController::CanPlayCardOnMonsterCell(card.get(), cell.x, cell.y);
-           });
 }
 
 }  // namespace
@@ -109,38 +124,25 @@ Target FindTarget(const Step& step) {
             return {view ? &view->node : nullptr};
         }
         case PLAY_CARD:
-        case HAND_UPDATE_AFTER_PLAY_CARD:
-            return NamedCellTarget(step.stateData);
-        case CLICK_STAIRS:
-            return FamilyTarget(Monster::Family::stairs, 2);
-        case PICK_UP_ALL_CRISTALS:
-            return FamilyTarget(Monster::Family::coin, 1);
-        case OPEN_CHEST:
-            return FamilyTarget(Monster::Family::chest, 1);
-        case CLOSE_BAG_POPUP:
-            return {&views.deckRenderer->node};
-        case CLOSE_SKILL_POPUP:
-            return {&views.xpCounter->node};
-        case CLOSE_HEALTH_POPUP:
-            return {&views.healthBar->node};
-        default:
-            return {};
+        case HAND_UPDATE_AFTER_PLAY_CARD: return NamedCellTarget(step.stateData);
+        case CLICK_STAIRS: return FamilyTarget(Monster::Family::stairs, 2);
+        case PICK_UP_ALL_CRISTALS: return FamilyTarget(Monster::Family::coin, 1);
+        case OPEN_CHEST: return FamilyTarget(Monster::Family::chest, 1);
+        case CLOSE_BAG_POPUP: return {&views.deckRenderer->node};
+        case CLOSE_SKILL_POPUP: return {&views.xpCounter->node};
+        case CLOSE_HEALTH_POPUP: return {&views.healthBar->node};
+        default: return {};
     }
 }
 
 bool Accepts(const Step& step, const Monster& monster) {
     switch (step.stateType) {
         case PLAY_CARD:
-        case HAND_UPDATE_AFTER_PLAY_CARD:
-            return monster.demon;
-        case CLICK_STAIRS:
-            return monster.family == Monster::Family::stairs;
-        case PICK_UP_ALL_CRISTALS:
-            return monster.family == Monster::Family::coin;
-        case OPEN_CHEST:
-            return monster.family == Monster::Family::chest;
-        default:
-            return false;
+        case HAND_UPDATE_AFTER_PLAY_CARD: return monster.demon;
+        case CLICK_STAIRS: return monster.family == Monster::Family::stairs;
+        case PICK_UP_ALL_CRISTALS: return monster.family == Monster::Family::coin;
+        case OPEN_CHEST: return monster.family == Monster::Family::chest;
+        default: return false;
     }
 }
 
@@ -159,20 +161,19 @@ bool CanBeDone(const Step& step) {
             return view && view->IsSelectable();
         }
         case PLAY_CARD:
-        case HAND_UPDATE_AFTER_PLAY_CARD:
-            return SelectedCardReachesADemon();
+        case HAND_UPDATE_AFTER_PLAY_CARD: return !DemonsInReach().empty();
         case CLICK_STAIRS:
         case PICK_UP_ALL_CRISTALS:
         case OPEN_CHEST:
-            return std::ranges::any_of(GameUtil::AllMonsters(1),
-                                       [&step](const MonsterPtr& monster) { return Accepts(step, *monster); });
+            return std::ranges::any_of(GameUtil::AllMonsters(1), [&step](const MonsterPtr& monster) {
+                return Accepts(step, *monster);
+            });
         case MONSTER_TURN_START:
         case NEW_TURN:
         case LEVEL_CREATED:
             // These come by themselves, but not while the game waits for her.
             return false;
-        default:
-            return true;
+        default: return true;
     }
 }
 

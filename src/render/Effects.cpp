@@ -2,6 +2,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "engine/scene/Require.h"
 #include "render/Layers.h"
 #include "render/LevelRenderer.h"
 #include "render/MainCamera.h"
@@ -32,6 +33,9 @@ Blow BlowOf(Attack kind) {
     }
     return {};
 }
+
+constexpr std::string_view DEATH_CLOUD = "death_cloud";
+constexpr std::string_view STUN_CLOUD = "death_stun";
 
 /// From a slot's origin, which is on the ground, to the middle of its monster.
 constexpr Vec2 CHEST_HEIGHT{0, 0.55f};
@@ -73,7 +77,11 @@ void Shoot(const Template& missile, const Node& shooter) {
 }
 
 Animator& CloudDeath(Cloud kind, Node& slot) {
-    return *Templates::Instantiate(kind == Cloud::stun ? "death_stun" : "death_cloud", slot).Get<Animator>();
+    return Require<Animator>(Templates::Instantiate(kind == Cloud::stun ? STUN_CLOUD : DEATH_CLOUD, slot));
+}
+
+bool HasCloudDeath(const Node& slot) {
+    return slot.Find(DEATH_CLOUD) || slot.Find(STUN_CLOUD);
 }
 
 const Material& CloudMaterial(Cloud kind) {

@@ -24,6 +24,7 @@ void Shoot(const Template& missile, const Node& shooter);
 /// The cloud in which a monster vanishes. Its node carries an `AnimationTrigger` that fires when the
 /// monster is hidden from sight.
 Animator& CloudDeath(Cloud kind, Node& slot);
+bool HasCloudDeath(const Node& slot);
 /// For that cloud and the monster inside it.
 const Material& CloudMaterial(Cloud kind);
 

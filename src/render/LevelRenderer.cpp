@@ -4,6 +4,7 @@
 #include "flow/Game.h"
 #include "flow/LevelController.h"
 #include "foundation/AssetBundleSystem.h"
+#include "render/World.h"
 #include "render/board/BoardRenderer.h"
 #include "render/hand/HandRenderer.h"
 #include "render/map/MapRenderer.h"
@@ -25,7 +26,15 @@ using namespace Core;
 
 namespace {
 
-constexpr int MAX_NARROW_COLUMNS = 4;
+/// For what a floor can do without: a template that fails is logged and gives null, as does none.
+Node* TryInstantiate(const Template* recipe, Node& parent) {
+    try {
+        return recipe ? &recipe->Instantiate(parent) : nullptr;
+    } catch (const std::exception& problem) {
+        Log::Error("{} cannot be built: {}", recipe->name, problem.what());
+        return nullptr;
+    }
+}
 
 /// Empty for a layer that stays as it is.
 std::string BackgroundAddress(const Floor& floor, std::size_t layer) {
@@ -123,7 +132,8 @@ Routine LevelRenderer::LoadFloorFx(const Floor* floor) {
 
     const std::string address = "FloorFx_" + floor->effect;
     if (const Template* effect = co_await Assets::Load<Template>(address)) {
-        floorFx = effect->Instantiate(node).Hidden();
+        floorFx = TryInstantiate(effect, node);
+        SetFloorFxEnabled(false);
     } else {
         Log::Info("FloorFx not found : {}", address);
     }
@@ -131,9 +141,11 @@ Routine LevelRenderer::LoadFloorFx(const Floor* floor) {
 
 Task<bool> LevelRenderer::InitMapRenderer(bool openMap) {
     DestroyMap();
+    const std::string& address = Game::Instance->run->chapter->mapName;
     const Template* map = std::exchange(preloadedMap, nullptr);
-    if (!map) map = co_await AssetBundleSystem::Load<Template>(Game::Instance->run->chapter->mapName);
-    if (map) mapRenderer = map->Instantiate(*node.Parent()).Get<MapRenderer>();
+    // What start-up loaded is the map of the stored run, and she may have begun another.
+    if (!map || map->name != address) map = co_await AssetBundleSystem::Load<Template>(address);
+    if (const Node* root = TryInstantiate(map, *node.Parent())) mapRenderer = root->Get<MapRenderer>();
     if (mapRenderer) {
         mapRenderer->mapUI = mapUI;
         mapRenderer->Init();

@@ -1,12 +1,12 @@
 #include "render/MainCamera.h"
 
 #include "flow/Game.h"
+#include "render/World.h"
 
 namespace Vessa::Renderer {
 namespace {
 
 constexpr float FULL_SIZE = SCREEN_SIZE.y / 2 / PIXELS_PER_UNIT;
-constexpr int MAX_NARROW_COLUMNS = 4;
 
 constexpr float TRANSITION_ACCELERATION_FACTOR = 10;
 constexpr float TRANSITION_ACCELERATION_DURATION = 0.2f;

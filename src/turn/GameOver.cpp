@@ -186,6 +186,7 @@ void TurnController::OnRunWon() {
 
 void TurnController::HaltTurn(Halt reason) {
     _halt = reason;
+    BoardView().ClearThreats();
     Views().SetInteractionPermitted(false);
 }
 

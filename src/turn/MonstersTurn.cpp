@@ -6,7 +6,6 @@
 #include "core/rules/MonsterKinds.h"
 #include "core/rules/MonsterUtil.h"
 #include "render/LevelRenderer.h"
-#include "render/board/BoardCell.h"
 #include "render/board/BoardRenderer.h"
 #include "render/vessa/VessaRenderer.h"
 #include "turn/MonsterEffects.h"
@@ -51,18 +50,6 @@ MonsterPtr GetKing() {
     return king;
 }
 
-void MarkCell(Vector2I coords, bool monsterWillPlay) {
-    if (auto* cell = BoardView().GetMonsterCell(coords.x, coords.y)) {
-        cell->animator->SetBool("MonsterWillPlay", monsterWillPlay);
-    }
-}
-
-void ClearCellMarks() {
-    for (int column = 0; column < CurrentFloor().size; ++column) {
-        for (int row = 0; row < CurrentFloor().action; ++row) MarkCell({column, row}, false);
-    }
-}
-
 }  // namespace
 
 Routine TurnController::MonstersTurn() {
@@ -97,7 +84,7 @@ Routine TurnController::MonstersTurn() {
     AddPendingEffect(StartTask(ManageKilledMonsters()));
     co_await WaitForAnimators();
     co_await ManageBoard();
-    ClearCellMarks();
+    BoardView().ClearThreats();
     ++run.turnNumberForThisLevel;
     ++run.wholeRunTurnNumber;
 }
@@ -129,7 +116,7 @@ Routine TurnController::PlayAttackWave(bool firstWave) {
     bool anyAttacker = false;
     for (const Vector2I cell : GetActingCells()) {
         const bool attacks = CanMonsterAttack(GameUtil::MonsterAt(cell), cell.y);
-        MarkCell(cell, attacks);
+        BoardView().SetThreat(cell, attacks);
         anyAttacker = anyAttacker || attacks;
     }
     if (firstWave && anyAttacker) {

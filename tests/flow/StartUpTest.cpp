@@ -5,6 +5,7 @@
 #include "flow/FlowTest.h"
 #include "flow/RunLifecycle.h"
 #include "localization/LocalizationManager.h"
+#include "render/map/MapRenderer.h"
 #include "save/SaveManager.h"
 #include "ui/run/CinematicScreen.h"
 
@@ -57,6 +58,29 @@ TEST_F(StartUp, ARunGoesOnFromTheStartOfTheTurnInWhichTheWindowClosed) {
     EXPECT_EQ(DeckNames(), deck);
     EXPECT_EQ(ColumnNames(1), column);
     EndTurn();
+}
+
+TEST_F(StartUp, ANewRunOfAnotherChapterDoesNotGetTheMapOfTheStoredOne) {
+    StartRun();
+    Launch();
+    StartRun({.runType = Core::RunType::Descent});
+
+    EXPECT_EQ(Views().mapRenderer->node.name, "map_descent");
+}
+
+TEST_F(StartUp, ARunIsPlayedAndContinuedPastDamagedScenery) {
+    Launch();
+    const std::array damaged{"map_tolvar", "FloorFx_workshop", "Cinematic_7"};
+    for (const char* name : damaged) {
+        Templates::Register({name, [](Node&) { throw std::runtime_error("unknown element"); }});
+    }
+    StartRun();
+    GivenFloor("21");
+    Core::GameUtil::LoadGame("0");
+    Settle();
+    EndTurn();
+
+    for (const char* name : damaged) EXPECT_TRUE(TakeError(name)) << name;
 }
 
 TEST_F(StartUp, ANewProfileSavesTheOldOneAndStartsClean) {

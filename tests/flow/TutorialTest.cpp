@@ -77,6 +77,7 @@ TEST_F(Lesson, FollowingTheSpotlightLeadsThroughEveryStep) {
         StartRun({.firstRun = true});
         EXPECT_EQ(FollowUpTo(), Script());
         EXPECT_EQ(FloorName(), "2");
+        EXPECT_LE(HealthLost(), 2);
         ExpectFreePlay();
     }
 }
@@ -97,17 +98,18 @@ TEST_F(Lesson, OnlyWhatTheStepAsksForAnswers) {
 TEST_F(Lesson, AnArrowAtTheWrongCreatureDoesNotDerailIt) {
     StartRun({.firstRun = true});
     FollowUpTo("Tutorial_playArrow");
-    ClickCell({0, 0});
+    ClickCell({1, 0});
     Settle();
-    FollowUpTo("Tutorial_playSword");
-    for (const int column : {1, 1, 2}) {
-        ASSERT_TRUE(StepUntil([] { return StepKey() != ""; }));
-        StepFor(1);
-        Select("sword");
-        ClickCell({column, 0});
-        Settle();
-    }
     EXPECT_THAT(FollowUpTo(), Contains("Tutorial_farewell"));
+}
+
+TEST_F(Lesson, OnAnotherBoardTheSpotlightFindsTheCreatures) {
+    StartRun();
+    GivenBoard({{"skelet", "skelet"}, {"skelet", "skelet", "archer"}, {"skelet", "skelet", "stairs"}});
+    Click(*Tutorial().howToPlayObject);
+    Settle();
+    FollowUpTo("Tutorial_stairs");
+    EXPECT_THAT(Game().level->FindAllDemons(), testing::IsEmpty());
 }
 
 TEST_F(Lesson, TheButtonOffersItAgainAndItGivesWayWhenItCannotGoOn) {
@@ -147,9 +149,10 @@ TEST_F(Lesson, HoldingTheSkipControlEndsIt) {
 
 TEST_F(Lesson, StepsShowAsAskedHoweverQuicklyTheyFollow) {
     StartRun();
-    Tutorial().StartSequence({{.textKey = "Tutorial_welcome", .stateType = CLOSE_BAG_POPUP, .pauseAfterFadeout = 0.05f},
-                              {.textKey = "Tutorial_deck", .stateType = CLOSE_BAG_POPUP, .pauseAfterFadeout = -1},
-                              {.textKey = "Tutorial_farewell"}});
+    Tutorial().StartSequence(
+        {{.textKey = "Tutorial_welcome", .stateType = CLOSE_BAG_POPUP, .pauseAfterFadeout = 0.05f},
+         {.textKey = "Tutorial_deck", .stateType = CLOSE_BAG_POPUP, .pauseAfterFadeout = -1},
+         {.textKey = "Tutorial_farewell"}});
     StepFor(1);
     Tutorial().OnAction(CLOSE_BAG_POPUP);
     Tutorial().OnAction(CLOSE_BAG_POPUP);

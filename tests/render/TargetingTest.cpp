@@ -140,5 +140,18 @@ TEST_F(Targeting, TheMiddleOfEveryBodyClicksItsOwnCellOnFloorsOfAnyWidth) {
     }
 }
 
+TEST_F(Targeting, TheReachOfASelectedCardFollowsALaneThatClosesUp) {
+    GivenBoard({{"wall", "wall", "skelet"}, {"wall"}});
+    Core::MonsterUtil::SetPetrified(At({0, 0}), true);
+    GivenHand({"eye"});
+    Select("eye");
+    const auto reach = [] { return std::array{Cell({0, 1}).Selectable(), Cell({0, 2}).Selectable()}; };
+    ASSERT_EQ(reach(), (std::array{false, true}));
+
+    Take(0);
+
+    EXPECT_EQ(reach(), (std::array{true, false}));
+}
+
 }  // namespace
 }  // namespace Vessa::Testing

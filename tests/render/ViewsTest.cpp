@@ -6,6 +6,8 @@
 #include "render/board/MonsterRendererContainer.h"
 #include "render/effects/ProceduralFallAnimation.h"
 #include "render/vessa/VessaRenderer.h"
+#include "ui/controls/InfoPanel.h"
+#include "ui/hud/EndTurnbutton.h"
 #include "ui/hud/SimpleCounter.h"
 
 namespace Vessa::Testing {
@@ -149,6 +151,73 @@ TEST_F(WorldViews, CoinsFromAnyCellFlyAllTheWayToTheirCounter) {
         EXPECT_LT(glm::distance(*landing, Views().coinCounter->node.WorldRect().Center()), 100)
             << cell.ToString();
     }
+}
+
+TEST_F(WorldViews, ATemplateThatFailsIsLoggedAndAPlainViewStandsIn) {
+    const Template sound = *Assets::Find<Template>("skelet");
+    const std::vector<std::function<void(Node&)>> failures{
+        [](Node&) {}, [](Node& root) { root.Add<Renderer::MonsterRenderer>(); },
+        [&sound](Node& root) {
+            sound.build(root);
+            throw std::runtime_error("unknown element");
+        }};
+    for (const auto& build : failures) {
+        Templates::Register({"skelet", build});
+        GivenBoard({{"skelet", "archer"}, {"wall"}});
+        EXPECT_TRUE(TakeError("The view of skelet cannot be built"));
+        EXPECT_EQ(View({0, 0}).node.Parent()->ChildCount(), 1);
+
+        GivenHand({"sword", "arrow"});
+        Play("sword", {0, 0});
+        EXPECT_EQ(ColumnNames(0), Names{"archer"});
+    }
+}
+
+TEST_F(WorldViews, AMonsterThatChangesAsItComesIntoSightIsSeen) {
+    GivenBoard({{"wall", "wall", "wall", "wall", "wall", "skelet"}, {"wall"}});
+    Column(0).erase(Column(0).begin());
+    Board().RemoveMonster({0, 0}, false);
+    Finish([]() -> Routine { co_await Board().ReplaceMonsterRenderer(0, 4, At({0, 4}), true); }());
+    Board().MonstersMoveForward();
+    StepFor(1);
+
+    EXPECT_EQ(Board().GetMonsterRendererContainer(0, 4)->node.scale, Vec2(1));
+}
+
+TEST_F(WorldViews, ThreatsGoOutWhenVessaFalls) {
+    GivenBoard({{"skelet"}, {"skelet"}});
+    GivenHealth(1, 30);
+    Click(Views().endTurnButton->node);
+    ASSERT_TRUE(StepUntil([] { return Cell({1, 0}).animator->StateName() == "WillPlay"; }));
+    Settle();
+
+    for (const int column : {0, 1}) EXPECT_EQ(Cell({column, 0}).animator->StateName(), "Rest");
+}
+
+TEST_F(WorldViews, ADescriptionHidesNoCrownOfTheTopLane) {
+    for (const std::size_t lanes : {2, 3, 4, 5}) {
+        GivenBoard(std::vector<Names>(lanes, {"thiefMaster", "skelet", "skelet"}));
+        Core::MonsterUtil::SetCrown(At({0, 2}), Core::Monster::Crown::blueStar);
+        Hover(Cell({0, 0}).node);
+        StepFor(0.5f);
+
+        ASSERT_TRUE(Views().infoPanel->node.ActiveSelf());
+        for (const int row : {0, 2}) {
+            EXPECT_GT(Views().infoPanel->plate.WorldRect().min.y,
+                      View({0, row}).crownRenderer->node.ScreenPosition().y)
+                << lanes << " lanes, row " << row;
+        }
+    }
+}
+
+TEST_F(WorldViews, MendedTolvarReachesVessaFromAnyCell) {
+    GivenFloor("21");
+    GivenBoard({{"tolvar"}, {"tolvar2"}});
+    View({0, 0}).animator->SetTrigger("Final");
+    StepFor(5);
+
+    const Vec2 vessa = Views().vessaRenderer->node.WorldPosition();
+    EXPECT_LT(glm::distance(View({0, 0}).node.Require("stance").Parent()->WorldPosition(), vessa), 1);
 }
 
 }  // namespace

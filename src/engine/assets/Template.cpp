@@ -74,7 +74,13 @@ void StyleGraphic(Graphic& graphic, const pugi::xml_node& from) {
 Node& Template::Instantiate(Node& parent) const {
     Node& node = parent.AddChild(name);
     try {
-        SceneGraph::BuildAsleep(node, build);
+        try {
+            SceneGraph::BuildAsleep(node, build);
+        } catch (...) {
+            // What is half built has never woken, and now never will.
+            node.Destroy();
+            throw;
+        }
     } catch (...) {
         node.Destroy();
         throw;

@@ -1,6 +1,7 @@
 #include "render/board/BoardCell.h"
 
 #include "audio/AudioController.h"
+#include "engine/scene/Require.h"
 #include "flow/Game.h"
 #include "flow/TutorialController.h"
 #include "render/LevelRenderer.h"
@@ -18,7 +19,7 @@ BoardRenderer& Board() {
 
 }  // namespace
 
-BoardCell::BoardCell() : animator(node.Get<Animator>()), _gamepadSelectionObject(node.Require("focus")) {}
+BoardCell::BoardCell() : animator(&Require<Animator>(node)), _gamepadSelectionObject(node.Require("focus")) {}
 
 void BoardCell::SetSelectable(bool selectable) {
     _selectable = selectable;

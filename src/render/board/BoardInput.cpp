@@ -86,6 +86,7 @@ void BoardRenderer::SetInteractionPermitted(bool permitted) {
 }
 
 void BoardRenderer::UpdateSelectedCard(const UI::CardRenderer* cardRenderer) {
+    _selectedCard = cardRenderer;
     ClearTargetedCells();
     const CardPtr card = ResolveReflection(cardRenderer ? cardRenderer->card : nullptr);
     for (BoardCell* cell : AllCells()) {
@@ -95,6 +96,11 @@ void BoardRenderer::UpdateSelectedCard(const UI::CardRenderer* cardRenderer) {
         cell->RestartFlicker();
     }
     playerCell->SetSelectable(PlayerCardsController::CanPlayCardOnPlayerCell(card.get()));
+}
+
+// A card stays selected while a statue breaks or a lane closes up after a pickup.
+void BoardRenderer::RefreshReachableCells() {
+    if (_selectedCard) UpdateSelectedCard(_selectedCard);
 }
 
 void BoardRenderer::OnPointerEnterCell(int column, int row) {

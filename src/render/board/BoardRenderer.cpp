@@ -1,8 +1,10 @@
 #include "render/board/BoardRenderer.h"
 
 #include "core/rules/Board.h"
+#include "engine/scene/Require.h"
 #include "flow/Game.h"
 #include "foundation/Utility.h"
+#include "render/Effects.h"
 #include "render/board/BoardCell.h"
 #include "render/board/MonsterRendererContainer.h"
 #include "render/effects/AnimationTrigger.h"
@@ -51,12 +53,26 @@ std::vector<Vec2> CellHitShape(bool firstLane, bool lastLane, float rowsDeep) {
     return {bottom + front, bottom + back, top + back, top + front};
 }
 
-const Template& GetMonsterRendererTemplate(const Monster& monster) {
+constexpr std::string_view DEFAULT_VIEW = "defaultMonster";
+
+std::string_view GetMonsterRendererTemplate(const Monster& monster) {
     const std::string& key = !monster.specialRenderer.empty() ? monster.specialRenderer
                              : !monster.variantOf.empty()     ? monster.variantOf
                                                               : monster.name;
-    const Template* own = Assets::Find<Template>(key);
-    return own ? *own : *Assets::Get<Template>("defaultMonster");
+    return Assets::Find<Template>(key) ? std::string_view(key) : DEFAULT_VIEW;
+}
+
+/// When it throws, it leaves nothing behind in the slot.
+MonsterRenderer& BuildView(std::string_view address, Node& slot, const MonsterPtr& monster, int column) {
+    Node& root = Templates::Instantiate(address, slot);
+    try {
+        auto& view = Require<MonsterRenderer>(root);
+        view.SetData(monster, column);
+        return view;
+    } catch (...) {
+        root.Hidden().Destroy();
+        throw;
+    }
 }
 
 }  // namespace
@@ -64,12 +80,12 @@ const Template& GetMonsterRendererTemplate(const Monster& monster) {
 void BoardRenderer::CloudAnim::StartAnim(Node& parent) const {
     if (!_template) return;
     Node& cloud = _template->Instantiate(parent);
-    cloud.Get<AnimationTrigger>()->listeners.Add([&cloud] { cloud.Destroy(); });
+    Require<AnimationTrigger>(cloud).listeners.Add([&cloud] { cloud.Destroy(); });
 }
 
 BoardRenderer::BoardRenderer()
     : monsterCellsTransform(node.AddChild("grid")),
-      tolvarHelp(Templates::Instantiate("tolvarHelp", node).Hidden().Get<Animator>()),
+      tolvarHelp(&Require<Animator>(Templates::Instantiate("tolvarHelp", node).Hidden())),
       defaultMonsterMaterial(Assets::Get<Material>("monster")),
       petrifiedMonsterMaterial(Assets::Get<Material>("petrified")) {}
 
@@ -128,9 +144,13 @@ void BoardRenderer::AddColumn(const Floor& floor) {
 MonsterRenderer& BoardRenderer::CreateView(MonsterRendererContainer& slot, const MonsterPtr& monster,
                                            Vector2I cell) {
     slot.node.name = fmt::format("{} ({}, {})", monster->name, cell.x, cell.y);
-    auto* view = GetMonsterRendererTemplate(*monster).Instantiate(slot.node).Get<MonsterRenderer>();
-    if (!view) throw std::runtime_error("The template of " + monster->name + " is no monster view");
-    view->SetData(monster, cell.x);
+    MonsterRenderer* view = nullptr;
+    try {
+        view = &BuildView(GetMonsterRendererTemplate(*monster), slot.node, monster, cell.x);
+    } catch (const std::exception& problem) {
+        Log::Error("The view of {} cannot be built: {}", monster->name, problem.what());
+        view = &BuildView(DEFAULT_VIEW, slot.node, monster, cell.x);
+    }
     slot.Init(*view);
     return *view;
 }
@@ -164,7 +184,7 @@ Task<MonsterRenderer*> BoardRenderer::ReplaceMonsterRenderer(int i, int j, Monst
         if (destroyPreviousRenderer) {
             previous->LeaveBehind("puff_change");
             previous->node.Hidden().Destroy();
-        } else if (!slot->node.Find("death_cloud") && !slot->node.Find("death_stun")) {
+        } else if (!Effects::HasCloudDeath(slot->node)) {
             // No cloud is going to take the dead monster away.
             previous->Vanish();
             previous->DestroyMonsterRenderer();
@@ -188,6 +208,7 @@ void BoardRenderer::UpdateBasePosition(int i, int j, bool tween) {
 
 void BoardRenderer::MonstersMoveForward() {
     for (int i = 0; i < std::ssize(_columns); ++i) UpdateMonsterRendererContainersPosition(i, 0);
+    RefreshReachableCells();
 }
 
 void BoardRenderer::UpdateMonsterRendererContainersPosition(int x, int startY) {
@@ -239,6 +260,16 @@ void BoardRenderer::DisableMonster(MonsterRenderer& renderer) {
 
 void BoardRenderer::PunchMonster(Vector2I coords) {
     if (auto* slot = GetMonsterRendererContainer(coords)) slot->Punch();
+}
+
+void BoardRenderer::SetThreat(Vector2I coords, bool monsterWillPlay) const {
+    if (BoardCell* cell = GetMonsterCell(coords.x, coords.y)) {
+        cell->animator->SetBool("MonsterWillPlay", monsterWillPlay);
+    }
+}
+
+void BoardRenderer::ClearThreats() const {
+    for (const BoardCell* cell : AllCells()) SetThreat(cell->Coords(), false);
 }
 
 void BoardRenderer::UpdateTreasureWallMonsterRenderers() {

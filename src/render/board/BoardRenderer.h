@@ -75,6 +75,9 @@ public:
     void DisableMonster(MonsterRenderer& renderer);
     void PunchMonster(Vector2I coords);
     void UpdateTreasureWallMonsterRenderers();
+    /// Lights the cell of a monster that is about to act.
+    void SetThreat(Vector2I coords, bool monsterWillPlay) const;
+    void ClearThreats() const;
 
     // All of these give null where there is nothing.
     MonsterRendererContainer* GetMonsterRendererContainer(int i, int j) const;
@@ -130,6 +133,7 @@ private:
     std::vector<BoardCell*> AllCells() const;
     BoardCell* CellOrPlayer(Vector2I coords) const;
 
+    void RefreshReachableCells();
     void UpdateTargetedCells(const Core::Card& card, Vector2I hovered);
     void SetTargetedCellsHighlighted(bool shown);
     void ClearTargetedCells();
@@ -149,6 +153,7 @@ private:
     Vec2 _spread{1};
     std::vector<BoardColumn> _columns;
     std::vector<Vector2I> _targetedCells;
+    Handle<const UI::CardRenderer> _selectedCard;
 };
 
 }  // namespace Vessa::Renderer

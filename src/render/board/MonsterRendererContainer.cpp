@@ -16,8 +16,13 @@ constexpr float MOVE_DURATION = MonsterRendererConstants::MonsterMoveForwardDura
 
 void MonsterRendererContainer::Init(MonsterRenderer& renderer) {
     monsterRenderer = renderer;
+    if (Visible() != _shown) ShowOrHideAtOnce();
+}
+
+void MonsterRendererContainer::ShowOrHideAtOnce() {
+    _scale.Kill();
     _shown = Visible();
-    node.SetActive(_shown);
+    node.Scaled(_shown ? BoardRenderer::MONSTER_DEFAULT_SCALE : 0).SetActive(_shown);
 }
 
 bool MonsterRendererContainer::Visible() const {
@@ -29,9 +34,8 @@ bool MonsterRendererContainer::Visible() const {
 
 void MonsterRendererContainer::SetBasePosition(Vec2 position, int i, int j) {
     _move.Kill();
-    _scale.Kill();
     node.position = _basePosition = position;
-    node.Scaled(Visible() ? BoardRenderer::MONSTER_DEFAULT_SCALE : 0);
+    ShowOrHideAtOnce();
     UpdateOrderInLayer(i, j);
 }
 

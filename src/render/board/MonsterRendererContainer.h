@@ -28,6 +28,7 @@ public:
     Handle<MonsterRenderer> monsterRenderer;
 
 private:
+    void ShowOrHideAtOnce();
     void DOScaleIfNeeded();
     void UpdatePose();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Require.h"
 #include "flow/Game.h"
 #include "flow/LevelController.h"
 #include "foundation/Collections.h"
@@ -64,15 +65,10 @@ MapRenderer::MapRenderer()
       pathList(node.AddChild("paths")) {}
 
 void MapRenderer::Init() {
-    const Core::Profile* profile = Game::Instance->profile.get();
-    const Core::Chapter* chapter = profile ? Game::GetChapter(profile->gameMode, profile->runType)
-                                           : Game::GetChapter(Core::GameMode::Normal, Core::RunType::Tolvar);
-    // The profile's choice may have changed since its run began.
-    if (Game::Instance->run) chapter = Game::Instance->run->chapter;
-
-    for (const Core::Floor& floor : chapter->floors) {
+    // Not the chapter of the profile's choice, which may have changed since the run began.
+    for (const Core::Floor& floor : Game::Instance->run->chapter->floors) {
         if (const Node* entry = floorList.Find(std::string(FLOOR_PREFIX) + floor.name)) {
-            _mapFloors[floor.name] = entry->Get<MapFloor>();
+            _mapFloors[floor.name] = &Require<MapFloor>(*entry);
         }
     }
     for (Node* mask : floorMaskList.Children()) _floorMasks[mask->name.substr(MASK_PREFIX.size())] = mask;
@@ -116,7 +112,7 @@ void MapRenderer::ShowProgress() {
     for (const auto& [name, secret] : _secrets) {
         secret->SetActive(Utility::Contains(run.visitedSecretLevels, name));
         if (secret->ActiveSelf())
-            secret->Get<Animator>()->SetBool("Current", run.CurrentFloor()->name == name);
+            Require<Animator>(*secret).SetBool("Current", run.CurrentFloor()->name == name);
     }
     for (MapPath* path : pathList.GetAllInChildren<MapPath>()) {
         path->SetWalked(reached(path->from) && reached(path->to));

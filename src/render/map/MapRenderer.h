@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/scene/Require.h"
 
 namespace Vessa::UI {
 class MapUI;
@@ -16,7 +17,7 @@ namespace Vessa::Renderer {
 class MapFloor : public Component {
 public:
     /// Its node has the animator.
-    MapFloor() : animator(*node.Get<Animator>()) {}
+    MapFloor() : animator(Require<Animator>(node)) {}
 
     /// Has the parameters "OnPath" and "Current".
     Animator& animator;

@@ -1,6 +1,7 @@
 #include "render/map/Maps.h"
 
 #include "engine/assets/Xml.h"
+#include "engine/scene/Require.h"
 #include "render/Layers.h"
 #include "render/map/MapRenderer.h"
 
@@ -48,7 +49,7 @@ private:
         marker.At(position).name = secret ? name : std::string(MapRenderer::FLOOR_PREFIX) + name;
         if (secret) return;
         marker.Add<MapFloor>();
-        marker.Require("name").Get<Text>()->text = name;
+        Require<Text>(marker, "name").text = name;
         if (kind == "reward") return;
         Templates::Instantiate("map_mask", _map.floorMaskList).At(position).name =
             std::string(MapRenderer::MASK_PREFIX) + name;
@@ -59,7 +60,8 @@ private:
         // The way to a secret shows and hides with its marker.
         Node* secret = _map.secretsList.Find(name);
         for (const std::string& from : Xml::Split(entry.attribute("from").as_string())) {
-            Node& path = secret ? secret->AddChild("path").At(-secret->position) : _map.pathList.AddChild("path");
+            Node& path =
+                secret ? secret->AddChild("path").At(-secret->position) : _map.pathList.AddChild("path");
             path.Add<MapPath>(from, _positions.at(from), name, _positions.at(name));
         }
     }
@@ -74,7 +76,8 @@ private:
 
 void RegisterMaps() {
     for (const pugi::xml_node& map : Xml::Roots("scenes/maps")) {
-        Templates::Register({map.attribute("name").as_string(), [map](Node& root) { MapBuilder(root).Build(map); }});
+        Templates::Register(
+            {map.attribute("name").as_string(), [map](Node& root) { MapBuilder(root).Build(map); }});
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/rules/Board.h"
 #include "core/rules/Damage.h"
+#include "engine/scene/Require.h"
 #include "flow/Game.h"
 #include "foundation/Utility.h"
 #include "render/Effects.h"
@@ -43,7 +44,7 @@ void Show(SpriteRenderer* part, bool shown, const Sprite* sprite) {
 }  // namespace
 
 MonsterRenderer::MonsterRenderer()
-    : animator(node.Get<Animator>()),
+    : animator(&Require<Animator>(node)),
       stunnedRenderer(node.FindDeep("stun")),
       armorRenderer(FindPart("armor")),
       helmRenderer(FindPart("helm")),
@@ -117,7 +118,7 @@ void MonsterRenderer::UpdateStunnedIndicator() {
     animator->SetBool("Stunned", monster->stunned > 0);
     if (!stunnedRenderer) return;
     stunnedRenderer->SetActive(monster->stunned > 0);
-    stunnedRenderer->Get<Animator>()->SetInteger("Stun", monster->stunned);
+    Require<Animator>(*stunnedRenderer).SetInteger("Stun", monster->stunned);
 }
 
 void MonsterRenderer::UpdateArmorIndicator() {
@@ -144,7 +145,7 @@ void MonsterRenderer::UpdateShapeshifterIndicator() {
 }
 
 void MonsterRenderer::ShowIndicator(Handle<Node>& indicator, bool shown, const Template* indicatorTemplate) {
-    if (shown && !indicator) {
+    if (shown && !indicator && indicatorTemplate) {
         indicator = indicatorTemplate->Instantiate(node);
         indicator->position -= node.position;
     } else if (!shown && indicator) {
@@ -168,7 +169,7 @@ void MonsterRenderer::SyncAnimator() {
     animator->SetBool("Petrified", monster->petrified);
     UpdateStunnedIndicator();
     if (const Node* scale = node.Find("scale"))
-        scale->Get<Animator>()->SetInteger("State", monster->specificState);
+        Require<Animator>(*scale).SetInteger("State", monster->specificState);
     BreatheOutOfStep();
 }
 
@@ -212,7 +213,7 @@ void MonsterRenderer::LeaveBehind(std::string_view effect) const {
     const SpriteRenderer* body = FindPart("body");
     Node* ghost = left.FindDeep("ghost");
     if (!body || !ghost) return;
-    auto& copy = *ghost->Get<SpriteRenderer>();
+    auto& copy = Require<SpriteRenderer>(*ghost);
     ghost->scale = _figure.Parent()->scale;
     copy.sprite = body->posedSprite ? body->posedSprite : body->sprite;
     copy.material = body->material;

@@ -69,9 +69,9 @@ public:
 protected:
     /// -1 off the board.
     int Row() const;
-    SpriteRenderer* FindPart(std::string_view name) const;
 
 private:
+    SpriteRenderer* FindPart(std::string_view name) const;
     void SyncAnimator();
     void BreatheOutOfStep();
     void ShowIndicator(Handle<Node>& indicator, bool shown, const Template* indicatorTemplate);

@@ -1,5 +1,6 @@
 #include "render/monsters/ObjectRenderers.h"
 
+#include "engine/scene/Require.h"
 #include "flow/Game.h"
 #include "foundation/Collections.h"
 #include "render/monsters/WallRenderers.h"
@@ -11,7 +12,8 @@ using namespace Core;
 void WithWallMonsterRenderer::SetData(MonsterPtr shown, int boardColumn) {
     SimplifiedMonsterRenderer::SetData(std::move(shown), boardColumn);
     if (!suffix.empty())
-        FindPart("wall")->sprite = Assets::Get<Sprite>(fmt::format("wall_{}_{}", BackdropWall(), suffix));
+        Require<SpriteRenderer>(node, "wall").sprite =
+            Assets::Get<Sprite>(fmt::format("wall_{}_{}", BackdropWall(), suffix));
 }
 
 const Sprite* CoinMonsterRenderer::GetBodySprite() const {

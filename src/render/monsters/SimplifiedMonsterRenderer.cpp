@@ -1,9 +1,11 @@
 #include "render/monsters/SimplifiedMonsterRenderer.h"
 
+#include "engine/scene/Require.h"
+
 namespace Vessa::Renderer {
 
 SimplifiedMonsterRenderer::SimplifiedMonsterRenderer()
-    : bodySpriteRenderer(*node.Require("body").Get<SpriteRenderer>()) {}
+    : bodySpriteRenderer(Require<SpriteRenderer>(node, "body")) {}
 
 void SimplifiedMonsterRenderer::SetData(Core::MonsterPtr shown, int boardColumn) {
     const bool broken = shown == monster && shown->life <= 0;

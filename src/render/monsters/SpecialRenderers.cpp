@@ -1,5 +1,6 @@
 #include "render/monsters/SpecialRenderers.h"
 
+#include "engine/scene/Require.h"
 #include "localization/LocalizationManager.h"
 #include "render/effects/WordAnimation.h"
 
@@ -23,12 +24,13 @@ constexpr WordAnimation::Style MOUTH_SPEECH{.spaceWidth = 0.1f,
 
 void CharonRenderer::SetData(Core::MonsterPtr shown, int boardColumn) {
     SimplifiedMonsterRenderer::SetData(std::move(shown), boardColumn);
-    node.Require("counter").Get<Text>()->text = std::to_string(monster->specificState);
+    Require<Text>(node, "counter").text = std::to_string(monster->specificState);
 }
 
 void HopliteRenderer::SetData(Core::MonsterPtr shown, int boardColumn) {
     SimplifiedMonsterRenderer::SetData(std::move(shown), boardColumn);
-    FindPart("head")->sprite = Assets::Get<Sprite>(fmt::format("hoplite_head_{}", monster->specificState));
+    Require<SpriteRenderer>(node, "head").sprite =
+        Assets::Get<Sprite>(fmt::format("hoplite_head_{}", monster->specificState));
 }
 
 MouthMonsterRenderer::MouthMonsterRenderer()

@@ -1,6 +1,7 @@
 #include "render/monsters/WallRenderers.h"
 
 #include "content/Constants.h"
+#include "engine/scene/Require.h"
 #include "flow/Game.h"
 #include "foundation/Collections.h"
 
@@ -37,7 +38,7 @@ void TreasureWallMonsterRenderer::SetData(MonsterPtr shown, int boardColumn) {
 void WallSecretMonsterRenderer::SetData(MonsterPtr shown, int boardColumn) {
     WallMonsterRenderer::SetData(std::move(shown), boardColumn);
     const auto& kinds = Constants::Instance->WALL_SECRET_CARD_NAMES;
-    SpriteRenderer& icon = *FindPart("secret");
+    SpriteRenderer& icon = Require<SpriteRenderer>(node, "secret");
     icon.sprite =
         Assets::Get<Sprite>("wall_secret_icon_" + kinds.at(static_cast<std::size_t>(monster->specificState)));
     icon.node.SetActive(monster->life > 1);

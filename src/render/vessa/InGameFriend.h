@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/scene/Require.h"
 
 namespace Vessa::Renderer {
 
 /// One companion's place beside Vessa.
 class InGameFriend : public Component {
 public:
-    InGameFriend()
-        : _picture(*node.Require("body").Get<SpriteRenderer>()), _animator(*node.Get<Animator>()) {}
+    InGameFriend() : _picture(Require<SpriteRenderer>(node, "body")), _animator(Require<Animator>(node)) {}
 
     void Show(const Sprite* sprite) {
         _picture.sprite = sprite;

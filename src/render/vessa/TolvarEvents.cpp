@@ -3,6 +3,7 @@
 #include "audio/AudioController.h"
 #include "core/rules/Board.h"
 #include "core/rules/MonsterUtil.h"
+#include "engine/scene/Require.h"
 #include "flow/CinematicController.h"
 #include "flow/Game.h"
 #include "render/LevelRenderer.h"
@@ -19,6 +20,19 @@ using namespace Core;
 namespace {
 
 constexpr float STAMP_SHAKE = 0.16f;
+
+/// One stretch of Tolvar's way to Vessa: where it ends, seen from her, and how long "Final" gives it.
+struct Stretch {
+    Vec2 fromVessa;
+    float duration;
+};
+constexpr Stretch HOPS{{1.87f, -0.09f}, 2};
+constexpr Stretch LEAP{{0.8f, -0.09f}, 0.45f};
+
+void Approach(Node& tolvar, Stretch stretch) {
+    const Vec2 goal = LevelRenderer::Instance->vessaRenderer->node.WorldPosition() + stretch.fromVessa;
+    Tweens::MoveWorld(tolvar, goal, stretch.duration).Eased(Ease::linear);
+}
 
 void Crush(const MonsterPtr& monster) {
     Game::Instance->StartOnFloor(Game::Instance->turnController->DamageMonster(
@@ -47,7 +61,7 @@ void DestroyMonstersEvent() {
 
 void CinematicFinal() {
     LevelRenderer::Instance->SetFloorFxEnabled(false);
-    Game::Instance->cinematicController->PlayCinematic("Cinematic_8");
+    Game::Instance->cinematicController->PlayCinematic(CinematicName::TOLVAR_MENDED);
 }
 
 void OnTolvarStampMonsters() {
@@ -66,16 +80,18 @@ void OfferHelp(GameOverCause cause) {
 }  // namespace
 
 TolvarAnimatorEvent::TolvarAnimatorEvent() {
-    Animator& animator = *node.Get<Animator>();
+    Animator& animator = Require<Animator>(node);
     animator.On("changeMusicFinalCutsceneIntro",
                 [] { Game::Instance->audioController->changeMusicFinalCutsceneIntro(); });
     animator.On("VessaTolvarFinal", [] { VessaTolvarFinal(); });
     animator.On("DestroyMonstersEvent", [] { DestroyMonstersEvent(); });
+    animator.On("HopToVessa", [this] { Approach(node, HOPS); });
+    animator.On("LeapIntoHerArms", [this] { Approach(node, LEAP); });
     animator.On("CinematicFinal", [] { CinematicFinal(); });
 }
 
 TolvarHelpAnimatorEvent::TolvarHelpAnimatorEvent() {
-    Animator& animator = *node.Get<Animator>();
+    Animator& animator = Require<Animator>(node);
     animator.On("OnTolvarStampMonsters", [] { OnTolvarStampMonsters(); });
     animator.On("OnEmptyDeckAnimationEnd", [] { OfferHelp(GameOverCause::emptyDeck); });
     animator.On("OnDeathAnimationEnd", [] { OfferHelp(GameOverCause::health); });

@@ -3,6 +3,7 @@
 #include "audio/AudioController.h"
 #include "core/PlayerController.h"
 #include "core/rules/Chests.h"
+#include "engine/scene/Require.h"
 #include "flow/Game.h"
 #include "foundation/AssetBundleSystem.h"
 #include "foundation/Utility.h"
@@ -69,18 +70,18 @@ Run& CurrentRun() {
 }  // namespace
 
 VessaRenderer::VessaRenderer()
-    : animator(node.Get<Animator>()),
+    : animator(&Require<Animator>(node)),
       petrifyEffectContainer(node.Require("petrifyEffect")),
       _container(node.Require("container")),
-      _shieldImage(*node.Require("shield").Get<SpriteRenderer>()),
-      _shieldValueText(*node.Require("shieldValue").Get<Text>()),
+      _shieldImage(Require<SpriteRenderer>(node, "shield")),
+      _shieldValueText(Require<Text>(node, "shieldValue")),
       _hourglassObject(node.Require("hourglass")),
-      _hourglassIcon(*node.Require("hourglassIcon").Get<SpriteRenderer>()),
+      _hourglassIcon(Require<SpriteRenderer>(node, "hourglassIcon")),
       _hourglassValueBackground(node.Require("hourglassBadge")),
-      _hourglassValueText(*node.Require("hourglassValue").Get<Text>()),
+      _hourglassValueText(Require<Text>(node, "hourglassValue")),
       _friends(node.Require("friends")),
       _tolvarStoneIndicators(node.Require("stones")),
-      _silencedRenderer(*node.Require("silenced").Get<Animator>()),
+      _silencedRenderer(Require<Animator>(node, "silenced")),
       _wordAnimation(node.Require("words").Add<WordAnimation>(SPEECH)) {
     for (Node* place : _friends.Children()) place->Add<InGameFriend>();
     // Time may run out while she cheers, and her reward then has to wait for a revival.
@@ -174,7 +175,8 @@ void VessaRenderer::UpdateFriends() {
     const std::vector<std::string>& names = Game::Instance->profile->ActiveFriends();
     for (std::size_t i = 0; Node * place : _friends.Children()) {
         if (i < names.size()) {
-            place->Get<InGameFriend>()->Show(Assets::Get<Sprite>(AssetBundleSystem::GetFriendPath(names[i])));
+            Require<InGameFriend>(*place).Show(
+                Assets::Get<Sprite>(AssetBundleSystem::GetFriendPath(names[i])));
         } else {
             place->SetActive(false);
         }

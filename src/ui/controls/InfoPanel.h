@@ -12,12 +12,13 @@ namespace Vessa::UI {
 /// and is as tall as the lines need.
 class InfoPanel : public Component {
 public:
-    /// The HUD's panel slides in each time it is shown; a popup's stays in place.
-    enum class Entrance { slide, still };
+    /// A popup's `box` keeps its place and its width. The HUD's `strip` slides in, and is as low and as
+    /// narrow as its lines allow, so that it hides little of the board.
+    enum class Style { box, strip };
 
     /// Adds a hidden panel.
-    static InfoPanel& Create(Node& parent, float width, Entrance entrance = Entrance::still);
-    InfoPanel(float width, Entrance entrance);
+    static InfoPanel& Create(Node& parent, float width, Style style = Style::box);
+    InfoPanel(float width, Style style);
 
     /// Fills and shows it. The third line is information in blue, or else a warning in red.
     void SetData(std::string text1, std::optional<std::string> text2 = std::nullopt,
@@ -35,7 +36,8 @@ public:
 private:
     void FitPlate();
 
-    Entrance _entrance;
+    float _maxWidth;
+    Style _style;
     Tween _slide;
 };
 

@@ -106,11 +106,11 @@ void BuildHud(Node& scene) {
     BuildSideMenu(hud, views);
     AddAt(hud.node, "healthChanges", {215, 525}).Add<AnimatedTextManager>();
 
-    views.infoPanel = &InfoPanel::Create(hud.node, 640, InfoPanel::Entrance::slide);
+    views.infoPanel = &InfoPanel::Create(hud.node, 1110, InfoPanel::Style::strip);
     views.infoPanel->node.Anchored(Anchor::top);
-    views.infoPanelLessThan5ColumnsPosition = {0, -MARGIN};
-    // The fifth lane reaches higher, so the panel makes way towards Vessa's side.
-    views.infoPanel5ColumnsPosition = {-230, -6};
+    views.infoPanelLessThan5ColumnsPosition = {0, -6};
+    // A fifth lane pushes the first one higher.
+    views.infoPanel5ColumnsPosition = {0, -2};
     views.infoPanel->node.At(views.infoPanelLessThan5ColumnsPosition);
 }
 
