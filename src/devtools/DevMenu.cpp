@@ -38,7 +38,7 @@ DevMenu::DevMenu() : _bar(AddPanel(node, "bar", {1, Tools::ROW_HEIGHT + 12}, Pan
     _bar.BringToFront();
 
     const auto fold = [this] { _bar.SetActive(!_bar.ActiveSelf()); };
-    Node& corner = AddIconButton(node, "ui_edit", fold, ButtonStyle::dark, CORNER_SIZE).node;
+    Node& corner = AddIconButton(node, "ui_edit", fold, ButtonStyle::secondary, CORNER_SIZE).node;
     corner.Anchored(Anchor::bottomRight).At(-2, 2).name = "corner";
 }
 

@@ -2,6 +2,7 @@
 #include "audio/MusicController.h"
 #include "devtools/DevToolsTest.h"
 #include "devtools/overlays/PerformanceDisplay.h"
+#include "render/effects/ProceduralFallAnimation.h"
 #include "ui/hud/EndTurnbutton.h"
 
 namespace Vessa::Testing {
@@ -34,6 +35,16 @@ TEST_F(Overlays, PauseGivesTheFormerSpeedBack) {
     EXPECT_EQ(Time::Scale(), 0);
     Press("pause");
     EXPECT_EQ(Time::Scale(), 2);
+}
+
+TEST_F(Overlays, VSyncAlternatesFromWhereItWas) {
+    Time::SetVSyncCount(2);
+    Open("Overlays");
+    for (const char* label : {"vSync 1", "vSync 0"}) {
+        Press("vSync");
+        EXPECT_EQ(TextOf("vSync/label"), label);
+    }
+    EXPECT_EQ(Time::TargetFrameRate(), 60);
 }
 
 TEST_F(Overlays, ObjectsAndCanvasesAreTakenAwayWithoutBreakingTheGame) {
@@ -112,6 +123,14 @@ TEST_F(DebugFlag, GatesTheToolsAndTheKeys) {
         Tap(Key::space);
         Log::SetSink(usual);
         EXPECT_EQ(logged.size(), debug ? 1 + Game().level->columns.size() : 0);
+
+        using Renderer::ProceduralFallAnimation;
+        Node& sprite = Scene::Create("trial").AddChild("sprite");
+        sprite.Add<ProceduralFallAnimation>(ProceduralFallAnimation::Flight{.initialPush = {1, 0}}).testMode =
+            true;
+        Tap(Key{'m'});
+        Step(5);
+        EXPECT_EQ(sprite.position.x > 0, debug);
     }
 }
 

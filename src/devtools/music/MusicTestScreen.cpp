@@ -22,14 +22,14 @@ Audio::AudioController& GameAudio() {
     return *Core::Game::Instance->audioController;
 }
 
-/// The far view of a floor on which the set plays; empty when there is none.
+/// The far view of a floor on which the set plays, or else the place where the game begins.
 std::string PictureFor(const std::string& setName) {
     for (const Core::Chapter& chapter : Core::Content().chaptersByName) {
         for (const Core::Floor& floor : chapter.floors) {
             if (floor.music == setName && !floor.background.empty()) return floor.background + "-0";
         }
     }
-    return {};
+    return "workshop-0";
 }
 
 Node& PutLabelled(Node& control, int row) {
@@ -50,7 +50,6 @@ MusicTestScreen::MusicTestScreen() {
     for (const auto& set : music.musicSetData.musicSets) background.images.push_back(PictureFor(set.setName));
 
     Node& room = AddWindow(node, "Music test", ROOM_SIZE);
-    room.Parent()->At(0, 110);
     Dropdown& sets = AddChoice(room, "Set", CONTROL_WIDTH);
     PutLabelled(sets.node, 0).Add<MusicSelectMenu>(music, background);
     PutLabelled(AddField(room, "Playthrough", CONTROL_WIDTH).node, 1).Add<PlaythroughNumberControl>(music);

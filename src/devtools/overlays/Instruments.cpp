@@ -13,6 +13,9 @@ constexpr int UNHINDERED_FRAME_RATE = 60;
 }  // namespace
 
 TimeControl::TimeControl(Button& button, Text& text) : _text(text) {
+    // None of the game's fonts has the bar.
+    _text.font = "timeControl";
+    Fonts::AddIcon(_text.font, U'▮', "ui_glyph_bar");
     _text.text = TEXT_PAUSE;
     button.onClick.Add(*this, [this] { TogglePause(); });
 }

@@ -40,7 +40,7 @@ void AddMemory(Node& room) {
 }
 
 void AddObjectTools(Node& room) {
-    constexpr float BUTTON_WIDTH = 86;
+    constexpr float BUTTON_WIDTH = 98;
     Node& row = AddRow(room);
     TextInput& name = AddField(row, "objectName", WIDTH - 2 * (BUTTON_WIDTH + GAP));
     row.Add<SceneObjectToggle>(name, AddAction(row, "Toggle", BUTTON_WIDTH, {}));

@@ -74,6 +74,7 @@ void BuildFloorPlate(Node& hud, LevelRenderer& views) {
     caption.node.Add<FloorCaption>(caption);
     // The floor's id means something to developers only.
     views.floorNameText = &AddText(plate, "floorName", style);
+    views.floorNameText->color = Theme::PALE_LAPIS;
     views.floorNameText->node.SetActive(Core::GameUtil::IsDebug());
 
     views.chronosTimer = &hud.AddChild("chronosTimer").Hidden().Add<ChronosTimer>();
