@@ -31,7 +31,7 @@ public:
 
     Database database;
 
-    // Icons by content name, filled at start-up. An entry is null when its picture is missing.
+    // Icons by content name (the cards by address), filled at start-up. A missing picture is null.
     using Icons = std::map<std::string, const Sprite*, std::less<>>;
     Icons preloadedMonstersDict;
     Icons preloadedPowersDict;

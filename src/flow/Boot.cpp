@@ -51,7 +51,9 @@ std::array<Job, 4> PreloadIcons(Component& owner) {
     for (const std::string& name : data.database.GetCardNames()) {
         // These two have no picture of their own.
         if (name == "words" || name == "reflect") continue;
-        cards.push_back({name, "c_" + Core::PlayerCardsController::GetCardImageName(name, true)});
+        // Card faces ask by address, since a power can change a card's picture.
+        const std::string address = "c_" + Core::PlayerCardsController::GetCardImageName(name, true);
+        cards.push_back({address, address});
     }
     return {owner.StartTask(Preload(&data.preloadedMonstersDict, std::move(monsters))),
             owner.StartTask(Preload(&data.preloadedFriendsDict, std::move(friends))),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,11 @@ Toggle& AddCheckbox(Node& parent, std::string key, float width, Color textColor 
 Slider& AddSlider(Node& parent, std::string name, float width);
 /// A scrolling column: add the rows, each with a height, to its `content`.
 ScrollView& AddScrollList(Node& parent, std::string name, Vec2 size, float spacing = Theme::Space::SMALL);
+
+/// Where item `index` of a centred row of `count` stands, in steps from the middle.
+constexpr float Centred(std::integral auto index, std::integral auto count) {
+    return static_cast<float>(index) - (static_cast<float>(count) - 1) / 2;
+}
 
 /// Plays a sound effect; nothing before the game's audio exists.
 void PlaySound(std::string_view name);

@@ -1,6 +1,7 @@
 #include "flow/FlowTest.h"
 #include "flow/GlobalControl.h"
 #include "flow/RunLifecycle.h"
+#include "localization/LocalizationManager.h"
 #include "render/MainCamera.h"
 #include "render/map/MapRenderer.h"
 #include "save/SaveManager.h"
@@ -38,6 +39,7 @@ TEST_F(FloorSequence, StairsLeadDownOnceByWayOfTheMap) {
     EXPECT_TRUE(MapShows()) << "the board is not built yet";
 
     ASSERT_TRUE(StepUntil([] { return Views().mapUI->CanClose(); }));
+    EXPECT_EQ(Views().mapUI->floorText.text, Localization::Translate("Region_workshop") + " · Floor 2");
     Shot("map");
     Click(Views().mapUI->node);
     EXPECT_FALSE(MapShows());

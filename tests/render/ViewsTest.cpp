@@ -18,8 +18,6 @@ using WorldViews = BoardTest;
 TEST_F(WorldViews, EveryBoardEntryHasAViewOfItsOwnThatCanActInEveryRegion) {
     GivenBoard({{"wall"}, {"wall"}});
     Core::Floor& floor = EditFloor();
-    // Only the pictures that go missing from here on are the board's.
-    std::ignore = TakeError("Object not found");
     for (const char* wall : {"1", "2", "3", "4", "5", "6", "7", "8", "99"}) {
         floor.wall = wall;
         for (const std::string& name : Content().GetMonsterNames()) {
@@ -37,7 +35,6 @@ TEST_F(WorldViews, EveryBoardEntryHasAViewOfItsOwnThatCanActInEveryRegion) {
             EXPECT_FALSE(view.animator->IsBusy());
         }
         EXPECT_TRUE(Renderer::BoardRenderer::GetHiddenMonster1Material("HiddenMonster2_"));
-        EXPECT_FALSE(TakeError("Object not found"));
     }
 }
 

@@ -206,20 +206,32 @@ TEST_F(ChestPopup, TheDeckShowsAStackForEachNameAndOffersOneExtraChest) {
     EXPECT_FALSE(Shown<UI::DeckPopupContent>().getButton.node.ActiveSelf());
 }
 
-TEST_F(ChestPopup, EveryStackOfALargeDeckCanBeReached) {
+TEST_F(ChestPopup, TheStacksOfADeckOfAnySizeLieApartWithinThePopup) {
     StartQuietRun();
-    Names cards = Content().GetCardNames();
-    cards.resize(20);
-    cards.insert(cards.end(), 14, "sword");
-    GivenDeck(cards);
-    Click(Views().deckRenderer->node);
-    auto& deck = Shown<UI::DeckPopupContent>();
+    for (const std::size_t names : {0u, 9u, 20u, 40u}) {
+        SCOPED_TRACE(names);
+        Names cards = Content().GetCardNames();
+        cards.resize(names);
+        cards.insert(cards.end(), 14, "sword");
+        for (std::size_t i = 0; i < names; i += 3) cards.insert(cards.end(), 2, std::string(cards[i]));
+        GivenDeck(cards);
+        Click(Views().deckRenderer->node);
+        auto& deck = Shown<UI::DeckPopupContent>();
 
-    for (const auto* stack : deck.cardPackRenderers)
-        EXPECT_TRUE(Input::PointOn(stack->faces.Require("hitArea")));
-    Hover(deck.cardPackRenderers[6]->faces.Require("hitArea"));
-    EXPECT_TRUE(deck.infoPanel.textLine3.node.ActiveSelf());
-    Shot("popup-deck-large");
+        std::vector<Rect> taken;
+        for (const auto* stack : deck.cardPackRenderers) {
+            const Rect area = stack->faces.Require("hitArea").WorldRect();
+            EXPECT_TRUE(deck.node.WorldRect().Contains(area.min) && deck.node.WorldRect().Contains(area.max));
+            for (const Rect& other : taken) {
+                EXPECT_TRUE(area.min.x >= other.max.x || area.max.y <= other.min.y) << stack->node.name;
+            }
+            taken.push_back(area);
+        }
+        Hover(deck.cardPackRenderers.back()->faces.Require("hitArea"));
+        EXPECT_TRUE(deck.infoPanel.textLine3.node.ActiveSelf());
+        Shot(fmt::format("popup-deck-{}", names));
+        Click(Frame().closeButtonButton.node);
+    }
 }
 
 }  // namespace

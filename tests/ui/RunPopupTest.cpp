@@ -96,6 +96,21 @@ TEST_F(RunPopup, GivingUpEndsTheRunWhateverWouldSaveIt) {
     EXPECT_TRUE(StepUntil([] { return Game().turnController->GameOver(); }));
 }
 
+TEST_F(RunPopup, GivingUpTooLateLeavesHerHealthToTheRescue) {
+    StartQuietRun();
+    Game().playerController->SetTolvarStoneCount(1);
+    GivenDeck({});
+    GivenHand({});
+    ClickMenu("Menu_resign");
+    auto& popup = Shown<UI::ResignPopupContent>();
+    Game().turnController->EndTurnButtonClicked();
+    ASSERT_TRUE(StepUntil([] { return Game().turnController->IsHalted(); }));
+
+    Click(popup.buttons.accept.node);
+    Shown<UI::TolvarHelpPopupContent>();
+    EXPECT_EQ(HealthLost(), 0);
+}
+
 TEST_F(RunPopup, LeavingKeepsTheRunAndClosesThePopup) {
     StartQuietRun();
     ClickMenu("Menu_quit");

@@ -13,9 +13,9 @@ namespace {
 
 using namespace Vessa;
 
-/// An exception in a routine is only logged, so any error but a missing picture is a finding.
+/// An exception in a routine is only logged, so any error is a finding.
 void AbortOnError(Log::Level level, const std::string& line) {
-    if (level != Log::Level::error || line.starts_with("Object not found")) return;
+    if (level != Log::Level::error) return;
     std::fprintf(stderr, "%s\n", line.c_str());
     std::abort();
 }

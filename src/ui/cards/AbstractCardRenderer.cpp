@@ -1,5 +1,6 @@
 #include "ui/cards/AbstractCardRenderer.h"
 
+#include "content/DataManager.h"
 #include "core/PlayerCardsController.h"
 #include "ui/Widgets.h"
 
@@ -53,7 +54,8 @@ void AbstractCardRenderer::SetData(Core::CardPtr shown) {
     card = std::move(shown);
     SetBackgroundImage();
     SetContentImage(card->name == "reflect" ? card->reflectedCardName : card->name);
-    ShowMarker(topLeftImage, card->replay || card->extraTurn, card->replay ? "card_replay" : "card_extraturn");
+    ShowMarker(topLeftImage, card->replay || card->extraTurn,
+               card->replay ? "card_replay" : "card_extraturn");
     ShowMarker(rareImage, card->rare, card->boomerang ? "card_rare_boomerang" : "card_rare");
 }
 
@@ -65,7 +67,8 @@ void AbstractCardRenderer::SetBackgroundImage() {
     const std::string kind = FrameKind(*card) + FrameSuffix(*card);
     backgroundImage.Load(BackgroundImagePath(kind), [this, kind] {
         if (backgroundImage.sprite) return;
-        Log::Warning("Card background image not found ({} ; {}) ; {}", card->name, kind, BackgroundImagePath(kind));
+        Log::Warning("Card background image not found ({} ; {}) ; {}", card->name, kind,
+                     BackgroundImagePath(kind));
     });
 }
 
@@ -77,7 +80,13 @@ void AbstractCardRenderer::SetContentImage(const std::string& cardName) {
         contentImage.Clear();
         return;
     }
-    contentImage.Load(ContentImagePath(cardName), [this, cardName] {
+    const std::string address = ContentImagePath(cardName);
+    const auto& preloaded = Core::DataManager::Instance->preloadedCardsDict;
+    if (const auto found = preloaded.find(address); found != preloaded.end() && found->second) {
+        contentImage.Show(found->second);
+        return;
+    }
+    contentImage.Load(address, [this, cardName] {
         if (contentImage.sprite || card->name == "reflect") return;
         Log::Warning("Card content image not found ({})", cardName);
     });

@@ -17,11 +17,16 @@ void DeckCardPackRendererNavigationItem::SetNavigationItemSelected(bool selected
 DeckCardPackRenderer::DeckCardPackRenderer(const FanStyle& style)
     : CardPackRenderer(style),
       navigationItem(node.Add<DeckCardPackRendererNavigationItem>(*this)),
-      _count(AddCountBadge(node, {-38, -96}, 44)) {}
+      _count(AddCountBadge(node, {-38, -68}, 44)) {}
 
 void DeckCardPackRenderer::SetData(const Core::Card& card, int quantity) {
     CardPackRenderer::SetData(card, quantity);
     _count.text = std::to_string(quantity);
+}
+
+void DeckCardPackRenderer::KeepCountReadable(float scale) {
+    constexpr float SMALLEST_READABLE_SCALE = 0.7f;
+    _count.node.Parent()->Scaled(std::max(1.0f, SMALLEST_READABLE_SCALE / scale));
 }
 
 float DeckCardPackRenderer::GetWidth() const {

@@ -28,6 +28,8 @@ public:
 
     void SetData(const Core::Card& card, int quantity) override;
     float GetWidth() const;
+    /// Enlarges the number of a stack that is shown at a small `scale`.
+    void KeepCountReadable(float scale);
 
 private:
     Text& _count;

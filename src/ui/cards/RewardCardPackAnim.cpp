@@ -45,8 +45,7 @@ Routine RewardCardPackAnim::Animate(float delay) {
 }
 
 Vec2 RewardCardPackAnim::GetT1(int i, Vec2 t1Center) const {
-    const float place = static_cast<float>(i) - static_cast<float>(quantity - 1) / 2;
-    return t1Center + Vec2(SPACE_BETWEEN_CARDS * place, 0);
+    return t1Center + Vec2(SPACE_BETWEEN_CARDS * Centred(i, quantity), 0);
 }
 
 Node& RewardCardPackAnim::CreateItem(int, Vec2 t0) {

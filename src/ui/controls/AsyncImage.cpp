@@ -9,9 +9,9 @@ void AsyncImage::Load(std::string address, Action onLoaded) {
     _load = StartTask(Fetch(std::move(address), std::move(onLoaded)));
 }
 
-void AsyncImage::Clear() {
+void AsyncImage::Show(const Sprite* picture) {
     _load.Cancel();
-    sprite = nullptr;
+    sprite = picture;
 }
 
 Routine AsyncImage::Fetch(std::string address, Action onLoaded) {

@@ -12,7 +12,9 @@ class AsyncImage : public Image {
 public:
     /// The image is empty until the sprite arrives. `onLoaded` runs then, also when there is none.
     void Load(std::string address, Action onLoaded = {});
-    void Clear();
+    /// Shows a sprite that is at hand.
+    void Show(const Sprite* picture);
+    void Clear() { Show(nullptr); }
 
 private:
     Routine Fetch(std::string address, Action onLoaded);

@@ -7,6 +7,12 @@ namespace Vessa::UI {
 
 using Localization::Translate;
 
+std::string WithRegion(const Core::Floor& floor, const std::string& label) {
+    const std::string regionKey = "Region_" + floor.background;
+    if (!Localization::LocalizationManager::Instance->Exists(regionKey)) return label;
+    return Translate("Hud_floor", Translate(regionKey), label);
+}
+
 void FloorCaption::Update() {
     const Core::Run* run = Core::Game::Instance->run.get();
     const Core::Floor* floor = run ? run->CurrentFloor() : nullptr;
@@ -15,9 +21,8 @@ void FloorCaption::Update() {
     _floor = floor;
     _language = texts.CurrentLanguageIndex();
 
-    const std::string regionKey = "Region_" + floor->background;
     const int number = (run->portalMode ? run->portalCurrentFloorIndex : run->currentFloorIndex) + 1;
-    _text.text = texts.Exists(regionKey) ? Translate("Hud_floor", Translate(regionKey), number) : std::to_string(number);
+    _text.text = WithRegion(*floor, std::to_string(number));
 }
 
 }  // namespace Vessa::UI

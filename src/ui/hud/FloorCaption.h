@@ -5,6 +5,9 @@
 
 namespace Vessa::UI {
 
+/// Puts the name of the floor's region, if it has one, before `label`.
+std::string WithRegion(const Core::Floor& floor, const std::string& label);
+
 /// Keeps a text naming the region that Vessa is in and the number of her floor.
 class FloorCaption : public Component {
 public:

@@ -11,6 +11,14 @@ namespace {
 
 using Core::Game;
 
+Image& AddLevelMask(Node& cell, const Image& icon) {
+    Image& mask = AddPicture(cell, "ui_panel_white", cell.size * 0.84f, Theme::LAPIS.WithAlpha(0.6f));
+    mask.borderScale = 0.5f;
+    mask.fill = Image::Fill::fromBottom;
+    mask.node.SetSiblingIndex(icon.node.SiblingIndex());
+    return mask;
+}
+
 std::string IconPath(const std::string& skillName) {
     const bool bigChest = skillName == SkillInfo::CHEST_SKILL_NAME &&
                           Utility::Contains(Game::Instance->profile->ActiveMemories(), "chest_in_upgrade");
@@ -20,16 +28,20 @@ std::string IconPath(const std::string& skillName) {
 }  // namespace
 
 SkillInfo::SkillInfo(float size, Caption caption)
-    : AbstractAbility(size), _stars(node.AddChild("stars").At(0, -size * 0.45f)) {
+    : AbstractAbility(size),
+      maskImage(AddLevelMask(node, icon)),
+      _stars(node.AddChild("stars").At(0, -size * 0.45f)) {
     if (caption == Caption::none) return;
-    nameText = &AddLabel(node, "", {.box = {size + 16, 46}, .size = 18, .bold = true, .alignment = Anchor::top});
+    nameText =
+        &AddLabel(node, "", {.box = {size + 16, 46}, .size = 18, .bold = true, .alignment = Anchor::top});
     nameText->node.At(0, -size * 0.6f - 24);
 }
 
 void SkillInfo::SetData(const Core::Skill& skill, bool offIfLevel0) {
     skillName = skill.name;
     node.name = skill.name;
-    _skillLevel = Game::Instance->run->GetSkillLevel(Core::DataManager::Instance->database.FindSkillIndexByName(skillName));
+    _skillLevel = Game::Instance->run->GetSkillLevel(
+        Core::DataManager::Instance->database.FindSkillIndexByName(skillName));
     const bool learnt = _skillLevel > 0 || !offIfLevel0;
 
     icon.Load(IconPath(skillName));
@@ -39,6 +51,8 @@ void SkillInfo::SetData(const Core::Skill& skill, bool offIfLevel0) {
         SetLabelKey(*nameText, "Skill_" + skillName);
     }
     ShowStars(learnt);
+    maskImage.fillAmount =
+        static_cast<float>(_skillLevel) / static_cast<float>(Core::Constants::Instance->SKILL_MAX_LEVEL);
 }
 
 void SkillInfo::ShowStars(bool learnt) {
@@ -48,7 +62,7 @@ void SkillInfo::ShowStars(bool learnt) {
     const float size = node.size.x * 0.84f / static_cast<float>(std::max(count, 3));
     for (int i = 0; i < count; ++i) {
         Image& star = AddIcon(_stars, i < _skillLevel ? "ui_star" : "ui_star_empty", size);
-        star.node.At((static_cast<float>(i) - static_cast<float>(count - 1) / 2) * size, 0);
+        star.node.At(Centred(i, count) * size, 0);
         star.material.greyscale = !learnt;
     }
 }

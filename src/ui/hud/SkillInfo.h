@@ -18,6 +18,8 @@ public:
     enum class Caption { none, name };
     SkillInfo(float size, Caption caption);
 
+    /// Fills the slot behind the picture from the foot up as the level rises.
+    Image& maskImage;
     std::string skillName;
     /// Null without a caption.
     Text* nameText = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/popups/DeckPopupContent.h"
 
+#include <span>
+
 #include "content/DataManager.h"
 #include "core/rules/Chests.h"
 #include "core/rules/Progression.h"
@@ -21,11 +23,15 @@ using Localization::Translate;
 constexpr std::string_view EXTRA_CHEST_TAKEN = "get_more_card";
 constexpr int EXTRA_CHEST_LIFE = 2;
 
-constexpr Vec2 SIZE{1180, 500};
-constexpr float ROW_WIDTH = SIZE.x - 90;
-/// A long row shrinks this far before its stacks overlap.
-constexpr float MIN_ROW_SCALE = 0.75f;
-constexpr float MARGIN = 10;
+constexpr Vec2 SIZE{1180, 548};
+/// The room for the stacks, and its centre.
+constexpr Vec2 TABLE_SIZE{SIZE.x - 110, 296};
+constexpr float TABLE_Y = 74;
+constexpr float ROW_PITCH = Theme::CARD_SIZE.y + 28;
+constexpr std::size_t MAX_ROWS = 3;
+/// Stacks shrink this far before they overlap.
+constexpr float MIN_SCALE = 0.5f;
+constexpr float MIN_GAP = 8;
 constexpr float MAX_GAP = 22;
 constexpr int BIG_STACK_MIN_COUNT = 5;
 constexpr FanStyle SMALL_STACK{.step = {-7, 2}};
@@ -49,6 +55,55 @@ void AddCardNames(const std::vector<CardPointer>& cards, std::vector<CardCount>&
     }
 }
 
+using Row = std::span<DeckCardPackRenderer* const>;
+
+float WidthOfStacks(Row row) {
+    float width = 0;
+    for (const DeckCardPackRenderer* stack : row) width += stack->GetWidth();
+    return width;
+}
+
+struct Arrangement {
+    std::vector<Row> rows;
+    /// The largest at which no stack covers another.
+    float scale = 0;
+};
+
+Arrangement InRows(Row stacks, std::size_t rowCount) {
+    Arrangement result{.rows = {},
+                       .scale = std::min(1.0f, TABLE_SIZE.y / (ROW_PITCH * static_cast<float>(rowCount)))};
+    const std::size_t perRow = (stacks.size() + rowCount - 1) / rowCount;
+    for (std::size_t first = 0; first < stacks.size(); first += perRow) {
+        const Row row = stacks.subspan(first, std::min(perRow, stacks.size() - first));
+        const float width = WidthOfStacks(row) + MIN_GAP * static_cast<float>(row.size() - 1);
+        result.scale = std::min(result.scale, TABLE_SIZE.x / width);
+        result.rows.push_back(row);
+    }
+    return result;
+}
+
+/// As many rows as show the cards largest.
+Arrangement Arrange(Row stacks) {
+    Arrangement best;
+    for (std::size_t rowCount = 1; rowCount <= MAX_ROWS; ++rowCount) {
+        if (Arrangement tried = InRows(stacks, rowCount); tried.scale > best.scale) best = std::move(tried);
+    }
+    return best;
+}
+
+/// Centres the row. If it is wider than `room`, its stacks overlap evenly.
+void Spread(Row row, float room, float y) {
+    const float width = WidthOfStacks(row);
+    const auto gaps = static_cast<float>(row.size() - 1);
+    const float gap = gaps > 0 ? std::min(MAX_GAP, (room - width) / gaps) : 0;
+
+    float x = (Theme::CARD_SIZE.x - width - gap * gaps) / 2;
+    for (DeckCardPackRenderer* stack : row) {
+        stack->node.At(x, y);
+        x += stack->GetWidth() + gap;
+    }
+}
+
 std::string Summary() {
     if (Core::GameUtil::GetMaxTrickCounter() == -1) return Translate("Window_Description_showDeck");
     const int counter = Game::Instance->run->TrickCounter();
@@ -60,12 +115,12 @@ std::string Summary() {
 
 DeckPopupContent::DeckPopupContent()
     : AbstractPopupContent("deck", SIZE),
-      cardPackList(node.AddChild("stacks").At(0, 94)),
+      cardPackList(node.AddChild("stacks").At(0, TABLE_Y)),
       infoPanel(InfoPanel::Create(node, 900)),
       getButton(AddButton(node, "Answer_extraChest", [this] { GetMoreCard(); },
                           {.style = ButtonStyle::secondary, .size = {270, 50}, .icon = "ui_video"})),
       closeButton(SimpleManualNavigationItem::AddTo(AddConfirmButton())) {
-    infoPanel.node.At(0, -44);
+    infoPanel.node.At(0, -78);
     infoPanel.minHeight = 92;
     getButton.node.Anchored(Anchor::bottomLeft).At(140, 45);
 }
@@ -97,18 +152,13 @@ void DeckPopupContent::BuildStacks() {
 }
 
 void DeckPopupContent::SpreadStacks() {
-    float widths = 0;
-    for (const DeckCardPackRenderer* stack : cardPackRenderers) widths += stack->GetWidth();
-    const float gaps = static_cast<float>(cardPackRenderers.size()) - 1;
-    const float scale = std::clamp(ROW_WIDTH / (widths + 2 * MARGIN), MIN_ROW_SCALE, 1.0f);
-    cardPackList.Scaled(scale).Sized(ROW_WIDTH / scale, 0);
-    const float gap = gaps > 0 ? std::min(MAX_GAP, (cardPackList.size.x - 2 * MARGIN - widths) / gaps) : 0;
-
-    float x = (Theme::CARD_SIZE.x - widths - gap * gaps) / 2;
-    for (DeckCardPackRenderer* stack : cardPackRenderers) {
-        stack->node.At(x, 0);
-        x += stack->GetWidth() + gap;
+    const auto [rows, fittingScale] = Arrange(cardPackRenderers);
+    const float scale = std::max(fittingScale, MIN_SCALE);
+    cardPackList.Scaled(scale);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Spread(rows[i], TABLE_SIZE.x / scale, -Centred(i, rows.size()) * ROW_PITCH);
     }
+    for (DeckCardPackRenderer* stack : cardPackRenderers) stack->KeepCountReadable(scale);
 }
 
 void DeckPopupContent::OnMouseOverCardPack(CardPackRenderer& stack, bool over) {

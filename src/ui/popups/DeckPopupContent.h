@@ -20,7 +20,7 @@ public:
     InfoPanel& infoPanel;
     Button& getButton;
     SimpleManualNavigationItem& closeButton;
-    /// From left to right.
+    /// In reading order.
     std::vector<DeckCardPackRenderer*> cardPackRenderers;
 
     void GetMoreCard();

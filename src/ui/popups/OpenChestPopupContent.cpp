@@ -88,6 +88,18 @@ int OpenChestPopupContent::SelectedCardPackRenderersCount() const {
 }
 
 void OpenChestPopupContent::OnCardPackRendererListClicked(CardPackRendererList& list) {
+    // Whatever goes wrong, the player must be left with a button that fits what is chosen.
+    try {
+        CycleChoice(list);
+    } catch (const std::exception& failure) {
+        Log::Error("Exception catached in OpenChestPopupContent.OnCardPackRendererListClicked : {}",
+                   failure.what());
+    }
+    UpdateConfirmButton();
+    UpdateActionInfoText();
+}
+
+void OpenChestPopupContent::CycleChoice(CardPackRendererList& list) {
     if (!list.Selected()) {
         list.SetSelected(true);
         _selected.push_back(&list);
@@ -106,8 +118,6 @@ void OpenChestPopupContent::OnCardPackRendererListClicked(CardPackRendererList& 
             Unselect(victim);
         }
     }
-    UpdateConfirmButton();
-    UpdateActionInfoText();
 }
 
 void OpenChestPopupContent::Unselect(CardPackRendererList& list) {

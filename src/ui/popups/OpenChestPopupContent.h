@@ -40,6 +40,8 @@ private:
     void OfferPacks();
     void OnCardPackRendererListClicked(CardPackRendererList& list);
     void OnCardPackRendererListMouseOver(CardPackRendererList& list, bool over);
+    /// Takes one more copy of the pack or, when it has all it may, none.
+    void CycleChoice(CardPackRendererList& list);
     void Unselect(CardPackRendererList& list);
     void UpdateConfirmButton();
     void UpdateActionInfoText();

@@ -87,7 +87,12 @@ void PowerGainPopupContent::BuildOffer() {
     NavigationRow row(_powerInfos.begin(), _powerInfos.end());
     row.insert(row.end(), _packs.begin(), _packs.end());
     Frame().LinkToCloseControl(row);
-    if (!_packs.empty() && !_powerInfos.empty()) Frame().closeNavigationItem.upItem = _powerInfos.back();
+    if (!_packs.empty()) {
+        // Up and left lead to the powers only.
+        ManualNavigationItem& close = Frame().closeNavigationItem;
+        close.upItem = _powerInfos.empty() ? nullptr : _powerInfos.back();
+        if (_powerInfos.empty()) close.leftItem = nullptr;
+    }
 
     SetLabelKey(globalInfoText, row.empty() ? "Window_openShop_empty" : "Window_openShop");
     UpdateInfoText();

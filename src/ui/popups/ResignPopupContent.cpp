@@ -16,13 +16,18 @@ ResignPopupContent::ResignPopupContent()
                                {"Answer_giveUp", [this] { Resign(); }, ButtonStyle::danger})) {}
 
 void ResignPopupContent::OnEnable() {
-    SetLabelKey(text, Game::Instance->run->portalMode ? "Window_Description_resignPortal" : "Window_Description_resign");
+    SetLabelKey(text, Game::Instance->run->portalMode ? "Window_Description_resignPortal"
+                                                      : "Window_Description_resign");
 }
 
 void ResignPopupContent::Resign() {
     Game& game = *Game::Instance;
     Frame().Close();
-    game.playerController->ChangeHealth(-game.run->currentHealth, {.startTextAnim = false, .allowSurviveSFX = false});
+    // She may have fallen while the question stood. The rescue on offer then decides, with her health as it
+    // is.
+    if (game.turnController->IsHalted()) return;
+    game.playerController->ChangeHealth(-game.run->currentHealth,
+                                        {.startTextAnim = false, .allowSurviveSFX = false});
     game.turnController->CheckHealthGameOver(Core::RESIGN);
 }
 

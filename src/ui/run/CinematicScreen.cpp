@@ -58,7 +58,7 @@ void CinematicScreen::ShowLine(int slot, int lineCount, const std::string& key) 
     Text& text = *texts[static_cast<std::size_t>(slot)];
     SetLabelKey(text, key);
 
-    const float y = (static_cast<float>(lineCount - 1) / 2 - static_cast<float>(slot)) * LINE_BOX.y;
+    const float y = -Centred(slot, lineCount) * LINE_BOX.y;
     Tweens::KillAll(text.node);
     text.node.At(0, y + TEXT_FADE_IN_Y_DELTA);
     Tweens::MoveY(text.node, y, TEXT_FADE_IN_DURATION);

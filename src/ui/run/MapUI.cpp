@@ -8,6 +8,7 @@
 #include "render/LevelRenderer.h"
 #include "render/map/MapRenderer.h"
 #include "ui/Widgets.h"
+#include "ui/hud/FloorCaption.h"
 
 namespace Vessa::UI {
 namespace {
@@ -18,6 +19,7 @@ using Localization::Translate;
 
 constexpr float TOP_BORDER_HEIGHT = 84;
 constexpr float BOTTOM_BORDER_HEIGHT = 140;
+constexpr Vec2 BAND_SIZE{480, 15};
 constexpr float TWEEN_DURATION = 0.7f;
 constexpr float FADE_IN_DURATION = 0.4f;
 constexpr int NO_HINT_IMAGE = 0;
@@ -30,6 +32,16 @@ Node& AddBorder(Node& parent, std::string name, Vec2 side) {
     const Vec2 innerEdge{0.5f, 1 - side.y};
     border.AddChild("rule").Anchored(innerEdge).Sized(SCREEN_SIZE.x, 3).Add<Image>(Theme::OCHRE);
     return border;
+}
+
+/// A text between two ornamental bands, which make way for it however long it is.
+Text& AddHeadline(Node& parent) {
+    Node& row = parent.AddChild("headline").Anchored(Anchor::top).Sized(0, TOP_BORDER_HEIGHT);
+    row.Add<RowLayout>(LayoutStyle{.spacing = Vec2(Theme::Space::LARGE), .fitContent = true});
+    AddPicture(row, "ui_band_meander", BAND_SIZE, Theme::TERRACOTTA);
+    Text& text = AddText(row, "floor", {.box = {0, 64}, .size = 32, .color = Theme::IVORY, .bold = true});
+    AddPicture(row, "ui_band_meander", BAND_SIZE, Theme::TERRACOTTA);
+    return text;
 }
 
 int GetHintCount(const std::string& hintName) {
@@ -48,16 +60,12 @@ std::string GetHintText(const Hint& hint) {
 MapUI::MapUI()
     : topBorder(AddBorder(node, "topBorder", Anchor::top)),
       bottomBorder(AddBorder(node, "bottomBorder", Anchor::bottom)),
-      floorText(AddText(node, "floor", {.box = {110, 64}, .size = 40, .color = Theme::IVORY, .bold = true})),
+      floorText(AddHeadline(node)),
       hintText(AddText(node, "hint",
                        {.box = {820, 116}, .size = 23, .color = Theme::IVORY, .alignment = Anchor::left})),
       hintIcon(AddAsyncImage(node, "hintIcon", {100, 100})),
       _continueMark(AddIcon(node, "ui_arrow_right", 52).node) {
     node.Add<HitArea>();
-    floorText.node.Anchored(Anchor::top).At(0, -8);
-    for (const float side : {-1.0f, 1.0f}) {
-        AddPicture(floorText.node, "ui_band_meander", {480, 15}, Theme::TERRACOTTA).node.At(side * 310, 0);
-    }
     hintIcon.node.Anchored(Anchor::bottom).At(-420, 18);
     hintText.node.Anchored(Anchor::bottom).At(64, 10);
     _continueMark.Anchored(Anchor::bottomRight).At(-48, 42);
@@ -84,7 +92,8 @@ void MapUI::SetData(bool loading) {
         hintText.text = GetHintText(*hint);
         ++Game::Instance->profile->hintCounts[hint->name];
     }
-    floorText.text = Game::Instance->run->CurrentFloor()->name;
+    const Core::Floor& floor = *Game::Instance->run->CurrentFloor();
+    floorText.text = WithRegion(floor, Translate("floor", floor.name));
     hintIcon.Load(AssetBundleSystem::GetHintPath(image));
 }
 
@@ -106,7 +115,7 @@ const Hint* MapUI::GetRandomHint() {
 
 Routine MapUI::StartOpeningAnimation() {
     _canClose = false;
-    const std::array captions{&hintIcon.node, &hintText.node, &floorText.node};
+    const std::array captions{&hintIcon.node, &hintText.node, floorText.node.Parent()};
     for (Node* caption : captions) {
         Tweens::KillAll(*caption);
         caption->alpha = 0;
@@ -124,7 +133,8 @@ Routine MapUI::StartOpeningAnimation() {
 }
 
 void MapUI::OnPointerClick(const PointerEvent&) {
-    if (Renderer::MapRenderer* map = Renderer::LevelRenderer::Instance->mapRenderer) map->CloseMapIfPossible();
+    if (Renderer::MapRenderer* map = Renderer::LevelRenderer::Instance->mapRenderer)
+        map->CloseMapIfPossible();
 }
 
 void MapUI::Update() {

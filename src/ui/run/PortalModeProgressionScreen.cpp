@@ -61,13 +61,14 @@ PortalModeProgressionScreen::PortalModeProgressionScreen()
     : veil(AddVeil(node)),
       transitionParticles(node.AddChild("particles").Add<Particles>("spiritTrackTransition")),
       content(node.AddChild("content").Hidden()),
-      _caption(AddText(content, "caption",
-                       {.box = {900, 80}, .size = Theme::FontSize::HEADING, .color = Theme::IVORY, .outlined = true})) {
+      _caption(AddText(
+          content, "caption",
+          {.box = {900, 80}, .size = Theme::FontSize::HEADING, .color = Theme::IVORY, .outlined = true})) {
     AddHeading(content, "SpiritTrack_title").node.At(0, 230);
     _caption.node.At(0, -200);
     const int count = Core::Constants::Instance->PORTAL_LEVEL_COUNT;
     for (int i = 0; i < count; ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * MARKER_SPACING;
+        const float x = Centred(i, count) * MARKER_SPACING;
         levelIndicators.push_back(&content.AddChild("marker").At(x, -60).Add<PMPSTriangle>());
     }
 }

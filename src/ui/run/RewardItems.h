@@ -13,7 +13,8 @@ class RewardsPanel;
 class RewardCardRenderer : public AbstractCardRenderer {
 public:
     /// In a menu the card stands in the frame of a medal.
-    explicit RewardCardRenderer(bool shownInMenu = false) : inMenu(shownInMenu) {}
+    enum class Place { medal, menu };
+    explicit RewardCardRenderer(Place place = Place::medal) : inMenu(place == Place::menu) {}
 
     bool inMenu;
 

@@ -75,7 +75,7 @@ void RewardsPanel::SetData(int xp) {
     const std::size_t count = offer.selectedRewardList.size();
     for (std::size_t i = 0; i < count; ++i) {
         SimpleRewardItem& item = AddItem(rewardList, *offer.selectedRewardList[i], *this);
-        item.node.At((static_cast<float>(i) - static_cast<float>(count - 1) / 2) * ITEM_SPACING, 0);
+        item.node.At(Centred(i, count) * ITEM_SPACING, 0);
         item.SetData(offer.selectedRewardList[i], offer.rewardLists[i], true);
         _rewardItems.push_back(&item);
     }

@@ -46,8 +46,6 @@ GameTest::GameTest() : dataDirectory(MakeTemporaryFolder()) {}
 GameTest::~GameTest() {
     runtime.reset();
     std::filesystem::remove_all(dataDirectory);
-    // Fixture content has no pictures of its own.
-    std::ignore = TakeError("Object not found");
 }
 
 void GameTest::Launch(const LaunchSetup& setup) {

@@ -1,4 +1,5 @@
 #include "localization/LocalizationManager.h"
+#include "ui/cards/AbstractCardRenderer.h"
 #include "ui/popups/AchievementCompletedPopupContent.h"
 #include "ui/popups/ResignPopupContent.h"
 #include "ui/run/RewardItems.h"
@@ -182,6 +183,8 @@ TEST_F(Loadout, ARefreshThatOvertakesAnotherShowsEachIconOnce) {
     NewGame().UpdateContent();
     StepFor(2);
     EXPECT_EQ(NewGame().rewardIconList.ChildCount(), 3);
+    EXPECT_EQ(NewGame().rewardIconList.GetInChildren<UI::AbstractCardRenderer>()->backgroundImage.sprite,
+              Assets::Get<Sprite>("medal_card_weapon_menu"));
 }
 
 TEST_F(Loadout, DuringARunPopupsShowTheCompanionsAndTheChallengesLeft) {

@@ -37,11 +37,6 @@ int FirstLineOf(int group) {
     return group % 2 == 0 ? 1 : 0;
 }
 
-/// Where the item at `index` stands in a centred run of `count`, in steps from the middle.
-float Centred(int index, std::size_t count) {
-    return static_cast<float>(index) - static_cast<float>(count - 1) / 2;
-}
-
 }  // namespace
 
 BonusSelectionScreen::BonusSelectionScreen()

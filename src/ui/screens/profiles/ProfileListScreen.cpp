@@ -60,8 +60,8 @@ ProfileListScreen::ProfileListScreen(TitleScreen& title)
       _hint(AddHint(node)) {
     textsLayout.Add<ColumnLayout>(LayoutStyle{.spacing = Vec2(12), .padding = {0, 36}, .fitContent = true});
     const int count = Core::Constants::Instance->PROFILE_COUNT;
-    Vec2 place{-CARD_PITCH * static_cast<float>(count - 1) / 2, CARDS_Y};
-    for (int slot = 0; slot < count; ++slot, place.x += CARD_PITCH) {
+    for (int slot = 0; slot < count; ++slot) {
+        const Vec2 place{Centred(slot, count) * CARD_PITCH, CARDS_Y};
         profileItems.push_back(&node.AddChild(ProfileItem::LetterOf(slot)).At(place).Add<ProfileItem>(*this));
     }
     LinkRow({profileItems.begin(), profileItems.end()}, &closeButton);

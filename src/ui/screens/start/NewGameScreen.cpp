@@ -5,9 +5,9 @@
 #include "flow/Game.h"
 #include "foundation/AssetBundleSystem.h"
 #include "render/LevelRenderer.h"
-#include "ui/cards/AbstractCardRenderer.h"
 #include "ui/controls/HoverFeedback.h"
 #include "ui/popups/PopupRenderer.h"
+#include "ui/run/RewardItems.h"
 #include "ui/screens/TitleScreen.h"
 #include "ui/screens/loadout/BonusSelectionScreen.h"
 #include "ui/screens/loadout/FriendSelectionScreen.h"
@@ -154,7 +154,10 @@ Routine NewGameScreen::AddRewardIcon(Core::RewardPtr reward) {
         co_await AddLoadedIcon(rewardIconList, reward->GetNewGameIconPath(), REWARD_ICON_SIZE);
     } else if (const Core::Card* card = Core::DataManager::Instance->database.FindCardByName(classic->name)) {
         Node& cell = rewardIconList.AddChild(card->name).Sized(Theme::CARD_SIZE * REWARD_CARD_SCALE);
-        cell.AddChild("card").Scaled(REWARD_CARD_SCALE).Add<AbstractCardRenderer>().SetDefinition(*card);
+        cell.AddChild("card")
+            .Scaled(REWARD_CARD_SCALE)
+            .Add<RewardCardRenderer>(RewardCardRenderer::Place::menu)
+            .SetDefinition(*card);
     }
 }
 
