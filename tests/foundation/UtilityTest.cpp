@@ -32,6 +32,20 @@ TEST_F(Helpers, TurnAGridBothWays) {
     EXPECT_EQ(Utility::RotateRectangleArray(grid, -1), (Grid{{4, 1}, {5, 2}, {6, 3}}));
 }
 
+TEST_F(Helpers, LimitTheRoomOfAPictureOnlyWhenItIsTooTall) {
+    Node& column = Scene::Create("column");
+    column.Add<ColumnLayout>(LayoutStyle{.fitContent = true});
+    Node& slot = column.AddChild("slot").Sized(50, 50);
+    slot.Add<LayoutElement>();
+    const Image& image = slot.AddChild("picture").Add<Image>("bull");
+
+    for (const auto& [maxHeight, room] : {std::pair(20, 20.0f), std::pair(2000, 50.0f)}) {
+        Utility::SetParentLayoutElementPreferredHeightIfNeeded(image, maxHeight);
+        Step();
+        EXPECT_EQ(column.size.y, room);
+    }
+}
+
 TEST_F(Helpers, HideRemovedChildrenAtOnceAndDestroyThemAtTheEndOfTheFrame) {
     Node& list = Scene::Create("list");
     for (const char* name : {"a", "b", "c"}) list.AddChild(name).Add<Image>(WHITE);
