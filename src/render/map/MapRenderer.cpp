@@ -65,7 +65,6 @@ MapRenderer::MapRenderer()
       pathList(node.AddChild("paths")) {}
 
 void MapRenderer::Init() {
-    // Not the chapter of the profile's choice, which may have changed since the run began.
     for (const Core::Floor& floor : Game::Instance->run->chapter->floors) {
         if (const Node* entry = floorList.Find(std::string(FLOOR_PREFIX) + floor.name)) {
             _mapFloors[floor.name] = &Require<MapFloor>(*entry);

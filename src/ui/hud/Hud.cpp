@@ -33,6 +33,17 @@ constexpr float HAND_SCALE = 0.84f;
 constexpr float HAND_WIDTH = 770;
 constexpr Vec2 TURN_BUTTON_POSITION{1202, 86};
 
+/// Hides its node while the info panel reaches over it, so that no half word sticks out.
+class YieldsToInfoPanel : public Component {
+public:
+    void LateUpdate() override {
+        const InfoPanel& panel = *LevelRenderer::Instance->infoPanel;
+        const bool covered =
+            panel.node.ActiveSelf() && panel.plate.WorldRect().max.x > node.WorldRect().min.x;
+        node.alpha = covered ? 0 : 1;
+    }
+};
+
 /// A child of a screen-sized group, centred on a point of the screen.
 Node& AddAt(Node& group, std::string name, Vec2 onScreen) {
     return group.AddChild(std::move(name)).At(onScreen - SCREEN_SIZE / 2.0f);
@@ -64,6 +75,7 @@ void BuildFloorPlate(Node& hud, LevelRenderer& views) {
     Node& plate =
         AddPanel(hud, "floor", {190, 44}, PanelStyle::pill).Anchored(Anchor::topRight).At(-MARGIN, -MARGIN);
     plate.SetSiblingIndex(0);
+    plate.Add<YieldsToInfoPanel>();
     plate.Add<RowLayout>(
         LayoutStyle{.spacing = Vec2(Theme::Space::SMALL), .padding = {18, 0}, .fitContent = true});
     views.modeIndicator = &AddIcon(plate, "ui_mode_normal", 32);
