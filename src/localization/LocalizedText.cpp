@@ -1,5 +1,6 @@
 #include "localization/LocalizedText.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/text/Utf8.h"
@@ -30,7 +31,9 @@ void LocalizedText::UpdateText() {
         const std::string translation = _key.empty() ? "" : manager.GetTranslation(_key);
         text.text = uppercase ? Utf8::ToUpper(translation) : translation;
     }
-    text.fontSize = originalFontSize * manager.CurrentLanguageFontSizeFactor();
+    // The factor makes room for a longer language, but never at the price of being readable.
+    text.fontSize = std::max(originalFontSize * manager.CurrentLanguageFontSizeFactor(),
+                             std::min(originalFontSize, text.minFontSize));
     text.font = manager.GetCurrentLanguageFontAsset();
 }
 

@@ -78,6 +78,10 @@ bool Text::Overflows() const {
     return Refresh().overflows;
 }
 
+bool Text::CutsAWord() const {
+    return Refresh().layout.cutWord;
+}
+
 void Text::Draw(Brush& brush) {
     if (text.empty()) return;
     const Cache& cache = Refresh();

@@ -39,6 +39,8 @@ public:
     float FittedFontSize() const;
     /// True when it leaves its rectangle even at the smallest size.
     bool Overflows() const;
+    /// True when a word is too long for a line even at the smallest size, and so is split.
+    bool CutsAWord() const;
 
     void Draw(Brush& brush) override;
 

@@ -17,6 +17,7 @@ constexpr float TEXT_SCALE = 0.55f;
 
 Text& AddLine(Node& plate, std::string name, float size, Color color) {
     Text& line = AddText(plate, std::move(name), {.box = {0, 0}, .size = size / TEXT_SCALE, .color = color});
+    line.minFontSize /= TEXT_SCALE;
     line.node.Anchored(Anchor::top).Scaled(TEXT_SCALE);
     return line;
 }
@@ -40,6 +41,13 @@ float Wrap(Text& line, float width) {
     line.node.size = {width / TEXT_SCALE, 0};
     line.node.size.y = std::ceil(line.PreferredSize().y);
     return line.node.size.y * TEXT_SCALE;
+}
+
+/// The same, but shrinks the line rather than break it, as long as it stays readable.
+float Squeeze(Text& line, float width) {
+    line.node.size = Vec2(0);
+    line.node.size = {width / TEXT_SCALE, std::ceil(line.PreferredSize().y)};
+    return line.Overflows() ? Wrap(line, width) : line.node.size.y * TEXT_SCALE;
 }
 
 }  // namespace
@@ -92,7 +100,9 @@ void InfoPanel::FitPlate() {
     for (Text* line : stacked) width = std::max(width, UnwrappedWidth(*line));
     width = std::min(width, room - asideWidth);
     float height = -LINE_GAP;
-    for (Text* line : stacked) height += Wrap(*line, width) + LINE_GAP;
+    // A popup has room for three lines and no more.
+    const auto fit = !strip && stacked.size() == 3 ? Squeeze : Wrap;
+    for (Text* line : stacked) height += fit(*line, width) + LINE_GAP;
     plate.Sized(width + asideWidth + 2 * PADDING.x,
                 std::max(minHeight, height + 2 * (strip ? STRIP_PADDING_Y : PADDING.y)));
 

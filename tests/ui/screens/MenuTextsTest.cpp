@@ -1,46 +1,39 @@
+#include "app/Application.h"
 #include "flow/RunLifecycle.h"
-#include "localization/LocalizationManager.h"
 #include "platform/VideoAdManager.h"
-#include "ui/screens/MenuTest.h"
+#include "ui/TextsTest.h"
 #include "ui/screens/popups/SettingsPopupContent.h"
 #include "ui/screens/stats/CollectionPage.h"
 
 namespace Vessa::Testing {
 namespace {
 
-using Localization::LocalizationManager;
-
 /// Walks through every menu and checks that each text on it exists and fits.
-class MenuTexts : public MenuTest, public testing::WithParamInterface<std::string_view> {
+class MenuTexts : public TextsTest {
 protected:
-    void SetUp() override {
-        Launch();
-        LocalizationManager::Instance->SetCurrentLanguage(GetParam());
-    }
-
-    void Check(const Text& text) {
-        EXPECT_THAT(text.text, testing::Not(testing::ContainsRegex("<\\?|#[0-9]([^0-9A-F]|$)")))
-            << text.node.Path();
-        EXPECT_FALSE(text.Overflows()) << text.node.Path() << ": " << text.text;
-    }
-
-    void Look(const std::string& name) {
-        for (const Text* text : Scene::FindAll<Text>()) Check(*text);
-        Shot(fmt::format("{}-{}-{}", GetParam(), _profileKind, name));
-    }
-
-    void LookAfter(const Node& clicked, const std::string& name) {
-        Press(clicked);
-        Look(name);
+    /// Points at every memory or companion. Their lines take the height they need, on a plate that does not.
+    void ReadAll(const UI::LoadoutScreen& screen) {
+        for (const UI::LoadoutItem* item : screen.board.GetAllInChildren<UI::LoadoutItem>()) {
+            Hover(item->node);
+            Step();
+            float height = 0;
+            for (const Text* line : screen.infoTextsContainer.GetAllInChildren<Text>()) {
+                Check(*line);
+                height += line->PreferredSize().y;
+            }
+            EXPECT_LE(height, screen.infoTextsContainer.Parent()->size.y - 24) << screen.infoTextLine1.text;
+        }
     }
 
     void TourTheNextRun() {
         LookAfter(Title().newGameButton.node, "newGame");
         Press(NewGame().memoriesTile.node);
         LookAfter(Memory("deck_fire").node, "memories");
+        ReadAll(Memories());
         Press(Memories().backButton);
         Press(NewGame().friendsTile.node);
         LookAfter(Friend("shield").node, "companions");
+        ReadAll(Friends());
         Press(Friends().backButton);
         LookAfter(NewGame().runTypeTile.node, "runTypes");
         Press(RunTypes().backButton);
@@ -65,14 +58,13 @@ protected:
         }
         Press(Stats().backButton);
     }
-
-    std::string _profileKind = "empty";
 };
 
 TEST_P(MenuTexts, FitForANewPlayer) {
     Look("title");
     Press(Title().newGameButton);
     LookAfter(Modes().allItems[1]->node, "modes");
+    CheckKeys(Modes().infoText, KeysStartingWith("Mode_"));
     Press(Modes().backButton);
     LookAfter(Title().settingsButton.node, "settings");
     LookAfter(Shown<UI::SettingsPopupContent>().aboutButton.node, "about");
@@ -92,7 +84,7 @@ TEST_P(MenuTexts, FitForANewPlayer) {
 }
 
 TEST_P(MenuTexts, FitForAVeteran) {
-    _profileKind = "full";
+    shotPrefix = "veteran-";
     GivenProfile(1, 3).gameMode = Core::GameMode::Easy;
     GivenProfile(2, 6).gameMode = Core::GameMode::Nightmare;
     System::WriteFileAtomically(dataDirectory / "Saves/4.bin", "no save at all");
@@ -113,12 +105,33 @@ TEST_P(MenuTexts, FitForAVeteran) {
     LookAfter(Title().newGameButton.node, "startOver");
     Press(Title().confirmNewGameScreen.Require("NewGame_keepRun"));
     LookAfter(Title().profilesButton.node, "profiles");
-    LookAfter(Slot(1).node, "profile");
+    for (const UI::ProfileItem* slot : Profiles().profileItems) {
+        LookAfter(slot->node, "profile" + slot->node.name);
+        Press(Profiles().backButton);
+    }
+    Press(Slot(1));
     LookAfter(Profiles().deleteProfileButton.node, "deleteProfile");
+    const Node& yes = Frame().content->node.Require("Profile_delete");
+    ASSERT_TRUE(StepUntil([&] { return yes.ActiveInHierarchy(); }));
+    LookAfter(yes, "deleteProfileAgain");
 }
 
-INSTANTIATE_TEST_SUITE_P(In, MenuTexts, testing::ValuesIn(LocalizationManager::LANGUAGES),
-                         [](const auto& language) { return std::string(language.param); });
+INSTANTIATE_TEST_SUITE_P(In, MenuTexts, TextsTest::Languages(), TextsTest::LanguageName);
+
+class StartUpTexts : public TextsTest {
+    void SetUp() override {}
+};
+
+TEST_P(StartUpTexts, Fit) {
+    Preferences::SetString(Localization::LocalizationManager::LANGUAGE_PREFERENCE, std::string(GetParam()));
+    App::Start();
+    StepFor(5);
+    EXPECT_THAT(Scene::FindAll<Text>(),
+                testing::Contains(testing::Field(&Text::text, Localization::Translate("Start_advice"))));
+    Look("advice");
+}
+
+INSTANTIATE_TEST_SUITE_P(In, StartUpTexts, TextsTest::Languages(), TextsTest::LanguageName);
 
 }  // namespace
 }  // namespace Vessa::Testing

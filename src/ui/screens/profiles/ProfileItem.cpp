@@ -24,8 +24,9 @@ std::string PictureOf(Core::GameMode mode) {
 Text& AddFigure(Node& list, int line, std::string_view icon, std::string key) {
     Node& row = list.AddChild(key).Sized(176, 32).At(0, -76 - 34 * static_cast<float>(line));
     AddIcon(row, icon, 30).node.Anchored(Anchor::left);
+    // The first figure is a percentage; the others are short and leave their labels more room.
     AddLabel(row, std::move(key),
-             {.box = {92, 34},
+             {.box = {line == 0 ? 92 : 112, 34},
               .size = Theme::FontSize::SMALL,
               .color = Theme::FADED_UMBER,
               .alignment = Anchor::left})
