@@ -1,0 +1,176 @@
+#include "autoplay/driver/Session.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/Application.h"
+#include "autoplay/driver/Checks.h"
+#include "autoplay/driver/Preparation.h"
+#include "autoplay/policies/RandomPolicy.h"
+#include "autoplay/skilled/SkilledPolicy.h"
+#include "core/InPlay.h"
+#include "flow/Game.h"
+#include "foundation/Collections.h"
+#include "turn/TurnController.h"
+
+namespace Vessa::Autoplay {
+namespace {
+
+using Core::Game;
+
+constexpr std::size_t MOST_ERRORS = 20;
+constexpr int MOST_FRAMES_TO_START = 600;
+constexpr int FRAMES_BETWEEN_READINGS = 10;
+constexpr double POSING_TIME = 1.2;
+
+std::filesystem::path MakeTemporaryDirectory() {
+    std::string path = std::filesystem::temp_directory_path() / "vessa-autoplay-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot create " + path);
+    return path;
+}
+
+std::unique_ptr<Policy> MakePolicy(const Options& options) {
+    if (options.policy == PolicyKind::skilled) return std::make_unique<SkilledPolicy>(options.seed);
+    return std::make_unique<RandomPolicy>(options.seed);
+}
+
+/// The engine only warns of an unknown sound, picture or name, and plays on.
+bool ReportsSomethingMissing(const std::string& warning) {
+    return warning.find("not found") != std::string::npos;
+}
+
+std::string CauseOfLoss(const Core::Run& run) {
+    if (run.currentHealth <= 0) return "health";
+    if (Core::IsTimedRun() && run.remainingTime <= 0) return "time";
+    const std::size_t poison = Core::PlayerCardsController::FindCardsInHandAndDeck("poison").size();
+    return run.hand.size() + run.deck.size() == poison ? "cards" : "resigned";
+}
+
+}  // namespace
+
+Session::Session(Options options) : _options(std::move(options)), _policy(MakePolicy(_options)) {
+    if (_options.dataDirectory.empty()) _temporaryDirectory = MakeTemporaryDirectory();
+    if (!_options.shotDirectory.empty()) std::filesystem::create_directories(_options.shotDirectory);
+    if (_options.policy == PolicyKind::monkey) _monkey.emplace(_options.seed);
+    _report.seed = _options.seed;
+    _previousSink = Log::SetSink([this](Log::Level level, const std::string& line) {
+        if (level == Log::Level::error || (level == Log::Level::warning && ReportsSomethingMissing(line)))
+            NoteError(line);
+    });
+}
+
+Session::~Session() {
+    _runtime.reset();
+    Log::SetSink(std::move(_previousSink));
+    std::error_code ignored;
+    if (!_temporaryDirectory.empty()) std::filesystem::remove_all(_temporaryDirectory, ignored);
+}
+
+Report Session::Play() {
+    try {
+        if (Preparation::NeedsSave(_options)) PrepareSave();
+        Launch();
+        while (PlayFrame()) {}
+        Close();
+    } catch (const std::exception& failure) {
+        NoteError(failure.what());
+    }
+    if (!_report.errors.empty() && _report.outcome != Outcome::stalled) _report.outcome = Outcome::error;
+    return _report;
+}
+
+void Session::Launch() {
+    RuntimeOptions options;
+    options.dataDirectory = _temporaryDirectory.empty() ? _options.dataDirectory : _temporaryDirectory;
+    options.seed = _options.seed;
+    options.maxLoadFrames = _monkey ? Monkey::MOST_LOAD_FRAMES : 0;
+    _runtime = std::make_unique<Runtime>(std::move(options));
+    Preparation::SetPreferences(_options);
+    App::Start({.pictureTime = 0});
+    _driver.emplace(_options, *_policy);
+}
+
+void Session::Close() {
+    _runtime->AnnounceQuit();
+    _runtime.reset();
+}
+
+void Session::PrepareSave() {
+    Launch();
+    for (int frame = 0; !Game::Instance || !Game::Instance->FirstProfileLoaded(); ++frame) {
+        if (frame == MOST_FRAMES_TO_START) throw std::runtime_error("the game did not start");
+        _runtime->Step(1.0f / static_cast<float>(_options.framesPerSecond));
+    }
+    if (!Game::Instance->profile) Preparation::WriteSave(_options);
+    Close();
+}
+
+bool Session::PlayFrame() {
+    const Screen screen = CurrentScreen();
+    FollowRun(screen);
+    if (_report.frames % FRAMES_BETWEEN_READINGS == 0) {
+        for (std::string& problem : FindMissingTexts()) NoteError(std::move(problem));
+    }
+    const bool posing = PosesForShot(screen);
+    if (!posing) {
+        if (_runEnded && screen == Screen::menu) return false;
+        if (screen == Screen::board && _options.maxTurns && _report.turns >= *_options.maxTurns) return false;
+        if (!_monkey || !_monkey->Act()) _driver->Act(screen);
+    }
+
+    const float seconds = _monkey ? _monkey->FrameTime() : 1.0f / static_cast<float>(_options.framesPerSecond);
+    if (std::optional<std::string> stall = _watchdog.Watch(screen, seconds)) {
+        NoteError(std::move(*stall));
+        _report.outcome = Outcome::stalled;
+        if (!_options.shotDirectory.empty()) _runtime->SaveScreenshot(_options.shotDirectory / "stalled.png");
+        return false;
+    }
+    _runtime->Step(seconds);
+    ++_report.frames;
+
+    // A player who has closed the game starts it again.
+    if (const std::optional<int> exitCode = _runtime->QuitRequest()) {
+        if (*exitCode != EXIT_SUCCESS) throw std::runtime_error("the game gave up");
+        Close();
+        if (_runEnded) return false;
+        Launch();
+    }
+    return true;
+}
+
+void Session::FollowRun(Screen screen) {
+    const Core::Run* run = Game::Instance ? Game::Instance->run.get() : nullptr;
+    if (_runEnded || !run || !run->CurrentFloor()) return;
+    _report.floor = run->currentFloorIndex + 1;
+    _report.floorName = run->CurrentFloor()->name;
+    _report.turns = run->wholeRunTurnNumber;
+
+    if (Game::Instance->RunEnded()) {
+        _runEnded = true;
+        _report.outcome = Core::Turns().RunWon() ? Outcome::won : Outcome::lost;
+        if (_report.outcome == Outcome::lost) _report.cause = CauseOfLoss(*run);
+    } else if (screen == Screen::board) {
+        const std::pair<const void*, int> turn{run->CurrentFloor(), run->wholeRunTurnNumber};
+        if (std::exchange(_checkedTurn, turn) == turn) return;
+        for (std::string& problem : FindBrokenChecks()) NoteError(std::move(problem));
+    }
+}
+
+bool Session::PosesForShot(Screen screen) {
+    if (_options.shotDirectory.empty()) return false;
+    const std::string name = NameOf(screen);
+    if (std::exchange(_posing, name) != name) _posingSince = Time::RealNow();
+    if (name.empty() || _shots.contains(name)) return false;
+    if (Time::RealNow() - _posingSince < POSING_TIME) return true;
+    _shots.insert(name);
+    _runtime->SaveScreenshot(_options.shotDirectory / (name + ".png"));
+    return false;
+}
+
+void Session::NoteError(std::string error) {
+    if (_report.errors.empty()) _report.stateAtFirstError = DescribeState();
+    if (_report.errors.size() < MOST_ERRORS && !Utility::Contains(_report.errors, error))
+        _report.errors.push_back(std::move(error));
+}
+
+}  // namespace Vessa::Autoplay

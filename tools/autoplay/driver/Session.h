@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "autoplay/driver/Driver.h"
+#include "autoplay/driver/Report.h"
+#include "autoplay/driver/Watchdog.h"
+#include "autoplay/policies/Monkey.h"
+#include "engine/Runtime.h"
+#include "engine/core/Log.h"
+
+namespace Vessa::Autoplay {
+
+/// One run of the real game, headless and on a stepped clock: from the launch, through the run and its
+/// rewards, back to the title.
+class Session {
+public:
+    explicit Session(Options options);
+    ~Session();
+
+    /// What goes wrong in the game is reported, not thrown.
+    Report Play();
+
+private:
+    void Launch();
+    void Close();
+    void PrepareSave();
+    /// False when the session is over.
+    bool PlayFrame();
+    void FollowRun(Screen screen);
+    /// Gives a new screen time to come to rest, without clicking. True while it does.
+    bool PosesForShot(Screen screen);
+    void NoteError(std::string error);
+
+    const Options _options;
+    /// Empty when the options name a folder.
+    std::filesystem::path _temporaryDirectory;
+    Log::Sink _previousSink;
+    std::unique_ptr<Runtime> _runtime;
+    std::unique_ptr<Policy> _policy;
+    std::optional<Driver> _driver;
+    std::optional<Monkey> _monkey;
+    Watchdog _watchdog;
+    Report _report;
+    bool _runEnded = false;
+    /// The floor and turn that were checked last.
+    std::pair<const void*, int> _checkedTurn{};
+    std::set<std::string> _shots;
+    std::string _posing;
+    double _posingSince = 0;
+};
+
+}  // namespace Vessa::Autoplay

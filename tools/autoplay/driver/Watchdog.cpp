@@ -1,0 +1,36 @@
+#include "autoplay/driver/Watchdog.h"
+
+#include "core/InPlay.h"
+#include "flow/Game.h"
+
+namespace Vessa::Autoplay {
+namespace {
+
+constexpr float LONGEST_WAIT = 60;
+/// The ending and the credits may run to their end.
+constexpr float LONGEST_CINEMATIC = 180;
+/// Turns that lead nowhere are a stall too.
+constexpr int MOST_TURNS_ON_A_FLOOR = 500;
+
+}  // namespace
+
+Watchdog::Signs Watchdog::ReadSigns(Screen screen) {
+    const Core::Run* run = Core::Game::Instance ? Core::Game::Instance->run.get() : nullptr;
+    if (!run) return {std::ptrdiff_t(screen)};
+    return {std::ptrdiff_t(screen),        run->currentFloorIndex, run->wholeRunTurnNumber,
+            std::ssize(run->CurrentHand()), std::ssize(run->deck),  run->coins};
+}
+
+std::optional<std::string> Watchdog::Watch(Screen screen, float frameTime) {
+    const Signs signs = ReadSigns(screen);
+    _unchangedFor = std::exchange(_signs, signs) == signs ? _unchangedFor + frameTime : 0;
+    if (_unchangedFor > (screen == Screen::cinematic ? LONGEST_CINEMATIC : LONGEST_WAIT)) {
+        const std::string name = NameOf(screen);
+        return "stalled: nothing could be done " + (name.empty() ? "while the game was busy" : "at " + name);
+    }
+    if (screen == Screen::board && Core::CurrentRun().turnNumberForThisLevel > MOST_TURNS_ON_A_FLOOR)
+        return "stalled: the floor does not end";
+    return std::nullopt;
+}
+
+}  // namespace Vessa::Autoplay

@@ -1,0 +1,3 @@
+#pragma once
+#include "autoplay/policies/RandomPolicy.h"
+namespace Vessa::Autoplay { using SkilledPolicy = RandomPolicy; }
