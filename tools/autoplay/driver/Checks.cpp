@@ -4,6 +4,7 @@
 
 #include "core/InPlay.h"
 #include "core/rules/Board.h"
+#include "core/rules/MonsterKinds.h"
 #include "flow/Game.h"
 #include "foundation/Collections.h"
 #include "render/LevelRenderer.h"
@@ -36,7 +37,8 @@ void CheckBoardViews(Problems& problems) {
             const auto* slot = BoardView().GetMonsterRendererContainer(x, y);
             const Renderer::MonsterRenderer* view = slot ? slot->monsterRenderer.Get() : nullptr;
             const MonsterPtr shown = view && view->node.ActiveSelf() ? view->monster : nullptr;
-            if (shown == monster) continue;
+            // Tolvar's one view spans the cells beside him.
+            if (shown == monster || (!shown && monster->name == "tolvar2")) continue;
             problems.push_back(
                 fmt::format("cell {},{} holds {} but shows {}", x, y, Describe(monster), Describe(shown)));
         }

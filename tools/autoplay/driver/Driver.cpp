@@ -106,10 +106,12 @@ const Node* Driver::NextClickOf(const Move& move) {
 
     if (const CardPtr selected = PlayerCards().SelectedCard(); selected != move.card) {
         // Nothing can be taken while a card is selected; a second click puts it back.
-        const UI::CardRenderer* view = Views().handRenderer->FindCardRenderer(move.card ? move.card : selected);
+        const UI::CardRenderer* view =
+            Views().handRenderer->FindCardRenderer(move.card ? move.card : selected);
         return view ? &view->node : nullptr;
     }
-    const Renderer::BoardCell* cell = BoardView().GetCellAt(move.cell.x, move.cell.y, CurrentFloor());
+    if (move.cell == PLAYER_CELL) return &BoardView().playerCell->node;
+    const Renderer::BoardCell* cell = BoardView().GetMonsterCell(move.cell.x, move.cell.y);
     return cell ? &cell->node : nullptr;
 }
 

@@ -11,6 +11,8 @@ namespace Vessa::Autoplay {
 struct Move {
     enum class Kind { play, take, endTurn, reroll };
 
+    friend bool operator==(const Move&, const Move&) = default;
+
     Kind kind = Kind::endTurn;
     /// The card of the hand to play.
     Core::CardPtr card = nullptr;

@@ -54,8 +54,8 @@ Screen CurrentScreen() {
     if (game->cinematicController->PlayingCinematic()) return Screen::cinematic;
     if (views.popupRenderer->IsOpen()) return Screen::popup;
     if (views.adRevivePanel->node.ActiveInHierarchy()) return Screen::reviveOffer;
-    if (views.nightmareModeUnlockedScreen->ActiveInHierarchy()) return Screen::nightmareNotice;
     if (views.rewardsPanel->node.ActiveInHierarchy()) return Screen::rewards;
+    if (views.nightmareModeUnlockedScreen->ActiveInHierarchy()) return Screen::nightmareNotice;
     if (game->titleScreen->ActiveSelf() || views.statsScreen->ActiveSelf()) return Screen::menu;
     if (views.mapUI->node.ActiveInHierarchy()) return Screen::map;
     if (views.tutorialMessagePanel->confirmButton.ActiveInHierarchy()) return Screen::tutorial;
@@ -74,7 +74,8 @@ std::string NameOf(Screen screen) {
         case Screen::menu: return Menus::TopPage() ? "menu-" + Menus::TopPage()->node.name : "title";
         case Screen::map: return "map";
         case Screen::tutorial: return "tutorial";
-        case Screen::board: return fmt::format("floor-{}-{}", CurrentRun().chapter->name, CurrentFloor().name);
+        case Screen::board:
+            return fmt::format("floor-{}-{}", CurrentRun().chapter->name, CurrentFloor().name);
     }
     return {};
 }

@@ -11,8 +11,8 @@ enum class Screen {
     cinematic,
     popup,
     reviveOffer,
-    nightmareNotice,
     rewards,
+    nightmareNotice,
     /// The title and the pages that open from it.
     menu,
     map,

@@ -9,15 +9,15 @@ namespace {
 constexpr float LONGEST_WAIT = 60;
 /// The ending and the credits may run to their end.
 constexpr float LONGEST_CINEMATIC = 180;
-/// Turns that lead nowhere are a stall too.
-constexpr int MOST_TURNS_ON_A_FLOOR = 500;
+/// Moves that lead nowhere are a stall too.
+constexpr float LONGEST_FLOOR = 3600;
 
 }  // namespace
 
 Watchdog::Signs Watchdog::ReadSigns(Screen screen) {
     const Core::Run* run = Core::Game::Instance ? Core::Game::Instance->run.get() : nullptr;
     if (!run) return {std::ptrdiff_t(screen)};
-    return {std::ptrdiff_t(screen),        run->currentFloorIndex, run->wholeRunTurnNumber,
+    return {std::ptrdiff_t(screen),         run->currentFloorIndex, run->wholeRunTurnNumber,
             std::ssize(run->CurrentHand()), std::ssize(run->deck),  run->coins};
 }
 
@@ -28,8 +28,8 @@ std::optional<std::string> Watchdog::Watch(Screen screen, float frameTime) {
         const std::string name = NameOf(screen);
         return "stalled: nothing could be done " + (name.empty() ? "while the game was busy" : "at " + name);
     }
-    if (screen == Screen::board && Core::CurrentRun().turnNumberForThisLevel > MOST_TURNS_ON_A_FLOOR)
-        return "stalled: the floor does not end";
+    _timeOnFloor = screen == Screen::map ? 0 : _timeOnFloor + frameTime;
+    if (_timeOnFloor > LONGEST_FLOOR) return "stalled: the floor does not end";
     return std::nullopt;
 }
 

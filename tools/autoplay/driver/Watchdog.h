@@ -23,6 +23,7 @@ private:
 
     Signs _signs{};
     float _unchangedFor = 0;
+    float _timeOnFloor = 0;
 };
 
 }  // namespace Vessa::Autoplay
