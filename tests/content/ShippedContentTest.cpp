@@ -588,6 +588,17 @@ TEST_F(ShippedContent, SpiritTracksHoldRiddlesAndThreeChests) {
     });
 }
 
+TEST_F(ShippedContent, CreaturesNameTheCardTheyCarryInEveryLanguage) {
+    const Localization::LocalizationManager texts;
+    for (const Monster& monster : db.monstersByName) {
+        if (!monster.demon || monster.steal.empty()) continue;
+        for (int language = 0; language < std::ssize(texts.LANGUAGES); ++language) {
+            EXPECT_THAT(texts.GetTranslation("Monster_" + monster.name, language),
+                        testing::HasSubstr(texts.GetTranslation("Card_" + monster.steal + "_name", language)));
+        }
+    }
+}
+
 TEST_F(ShippedContent, EveryEntryHasItsTexts) {
     const Localization::LocalizationManager texts;
     const auto requireText = [&](const std::string& key) {

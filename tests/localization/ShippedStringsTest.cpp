@@ -40,10 +40,13 @@ protected:
     const LocalizationManager texts;
 };
 
+TEST_F(ShippedStrings, NoCellIsEmpty) {
+    ForEachCell([](const Cell& cell) { EXPECT_FALSE(cell.text.empty()); });
+}
+
 TEST_F(ShippedStrings, TranslationsKeepEveryParameterAndMark) {
     const std::regex mark("##|#[1-9]|[{}$]|§|<[^>]*>");
     ForEachCell([&](const Cell& cell) {
-        if (cell.text.empty()) return;
         EXPECT_THAT(Matches(cell.text, mark),
                     testing::UnorderedElementsAreArray(Matches(cell.english, mark)));
     });

@@ -9,6 +9,8 @@ constexpr Vec2 PADDING{20, 11};
 constexpr float STRIP_PADDING_Y = 7;
 /// In a strip, a third line that needs no more than this share of the width goes beside the others.
 constexpr float ASIDE_SHARE = 0.25f;
+/// A line up to this much too long is shrunk, since breaking it would leave a word or two on their own.
+constexpr float NEARLY_FITS = 1.15f;
 constexpr float LINE_GAP = 2;
 constexpr float SLIDE_START_Y = 10;
 constexpr float SLIDE_DURATION = 0.15f;
@@ -101,8 +103,11 @@ void InfoPanel::FitPlate() {
     width = std::min(width, room - asideWidth);
     float height = -LINE_GAP;
     // A popup has room for three lines and no more.
-    const auto fit = !strip && stacked.size() == 3 ? Squeeze : Wrap;
-    for (Text* line : stacked) height += fit(*line, width) + LINE_GAP;
+    const bool full = !strip && stacked.size() == 3;
+    for (Text* line : stacked) {
+        const bool squeezed = full || UnwrappedWidth(*line) <= width * NEARLY_FITS;
+        height += (squeezed ? Squeeze(*line, width) : Wrap(*line, width)) + LINE_GAP;
+    }
     plate.Sized(width + asideWidth + 2 * PADDING.x,
                 std::max(minHeight, height + 2 * (strip ? STRIP_PADDING_Y : PADDING.y)));
 
