@@ -1,14 +1,15 @@
 #include "autoplay/driver/Driver.h"
 
-#include "autoplay/driver/Checks.h"
 #include "autoplay/driver/Moves.h"
 #include "autoplay/driver/Popups.h"
 #include "core/InPlay.h"
 #include "core/rules/Board.h"
 #include "flow/CinematicController.h"
 #include "flow/Game.h"
+#include "flow/LevelController.h"
 #include "flow/TutorialSteps.h"
 #include "platform/AdRevivePanel.h"
+#include "platform/StoreStartup.h"
 #include "render/LevelRenderer.h"
 #include "render/board/BoardCell.h"
 #include "render/board/BoardRenderer.h"
@@ -29,6 +30,10 @@ using namespace Core;
 constexpr double CLICK_INTERVAL = 0.15;
 /// A move that cannot be clicked for so long is thought over.
 constexpr double PATIENCE = 2;
+
+const Node* FirstButtonOf(const Node& dialog) {
+    return &dialog.GetInChildren<Button>()->node;
+}
 
 const Node* NextClickInCinematic() {
     const UI::CinematicScreen& stage = Game::Instance->cinematicController->screen;
@@ -60,9 +65,9 @@ void Driver::Act(Screen screen) {
         case Screen::cinematic: Click(NextClickInCinematic()); break;
         case Screen::popup: ActInPopup(); break;
         case Screen::reviveOffer: Click(&Views().adRevivePanel->cancelButton->node); break;
-        case Screen::nightmareNotice:
-            Click(&Views().nightmareModeUnlockedScreen->GetInChildren<Button>()->node);
-            break;
+        case Screen::skipOffer: Click(FirstButtonOf(*Game::Instance->levelController->adPopup)); break;
+        case Screen::agreement: Click(FirstButtonOf(*StoreStartup::Instance->agreementPage)); break;
+        case Screen::nightmareNotice: Click(FirstButtonOf(*Views().nightmareModeUnlockedScreen)); break;
         case Screen::rewards: Click(&Popups::NextClickOnRewards()); break;
         case Screen::menu: Click(&_menus.NextClick()); break;
         case Screen::map: Click(Views().mapUI->CanClose() ? &Views().mapUI->node : nullptr); break;
@@ -83,7 +88,7 @@ void Driver::ActOnBoard() {
         if (LegalMoves().empty()) return;
         _move = _policy.ChooseMove();
         _waitingSince = Time::RealNow();
-        if (_options.trace) fmt::print(stderr, "{}=> {}\n\n", DescribeState(), Describe(*_move));
+        if (_options.trace) fmt::print(stderr, "[decision] {}\n", Describe(*_move));
     }
 
     const Node* target = NextClickOf(*_move);

@@ -8,6 +8,8 @@
 #include "flow/Game.h"
 #include "flow/LevelController.h"
 #include "platform/AdRevivePanel.h"
+#include "platform/StoreStartup.h"
+#include "platform/desktop/Interlude.h"
 #include "render/LevelRenderer.h"
 #include "render/hand/HandRenderer.h"
 #include "render/monsters/MonsterRenderer.h"
@@ -30,6 +32,19 @@ bool IsBeingTaken(const MonsterPtr& monster) {
     return view && view->taken;
 }
 
+bool VideoIsPlaying() {
+    return Scene::Persistent().GetInChildren<Interlude>() != nullptr;
+}
+
+std::string NameOfInterlude() {
+    if (!Game::Instance) return {};
+    if (VideoIsPlaying()) return "video";
+    if (Views().gameOverPanel->node.ActiveInHierarchy()) return "game-over";
+    return Views().portalModeProgressionScreen->content.ActiveInHierarchy() ? "spirit-track" : "";
+}
+
+}  // namespace
+
 bool BoardWaitsForPlayer() {
     const Game& game = *Game::Instance;
     return game.run && !game.RunEnded() && Views().gameUI->ActiveSelf() && Views().IsInteractionPermitted() &&
@@ -39,21 +54,15 @@ bool BoardWaitsForPlayer() {
            std::ranges::none_of(GameUtil::AllMonsters(1), IsBeingTaken);
 }
 
-std::string NameOfInterlude() {
-    if (!Game::Instance) return {};
-    if (Views().gameOverPanel->node.ActiveInHierarchy()) return "game-over";
-    return Views().portalModeProgressionScreen->content.ActiveInHierarchy() ? "spirit-track" : "";
-}
-
-}  // namespace
-
 Screen CurrentScreen() {
     const Game* game = Game::Instance;
-    if (!game || !game->FirstProfileLoaded()) return Screen::busy;
+    if (!game || !game->FirstProfileLoaded() || VideoIsPlaying()) return Screen::busy;
     const Renderer::LevelRenderer& views = Views();
     if (game->cinematicController->PlayingCinematic()) return Screen::cinematic;
-    if (views.popupRenderer->IsOpen()) return Screen::popup;
+    if (StoreStartup::Instance->agreementPage->ActiveInHierarchy()) return Screen::agreement;
     if (views.adRevivePanel->node.ActiveInHierarchy()) return Screen::reviveOffer;
+    if (game->levelController->adPopup->ActiveInHierarchy()) return Screen::skipOffer;
+    if (views.popupRenderer->IsOpen()) return Screen::popup;
     if (views.rewardsPanel->node.ActiveInHierarchy()) return Screen::rewards;
     if (views.nightmareModeUnlockedScreen->ActiveInHierarchy()) return Screen::nightmareNotice;
     if (game->titleScreen->ActiveSelf() || views.statsScreen->ActiveSelf()) return Screen::menu;
@@ -69,6 +78,8 @@ std::string NameOf(Screen screen) {
         case Screen::cinematic: return Game::Instance->cinematicController->PlayingCinematic()->node.name;
         case Screen::popup: return "popup-" + Views().popupRenderer->content->popupDataName;
         case Screen::reviveOffer: return "revive";
+        case Screen::skipOffer: return "skip-floor";
+        case Screen::agreement: return "agreement";
         case Screen::nightmareNotice: return "nightmare-unlocked";
         case Screen::rewards: return "rewards";
         case Screen::menu: return Menus::TopPage() ? "menu-" + Menus::TopPage()->node.name : "title";

@@ -11,6 +11,9 @@ enum class Screen {
     cinematic,
     popup,
     reviveOffer,
+    skipOffer,
+    /// The terms or the privacy notice, over the title.
+    agreement,
     rewards,
     nightmareNotice,
     /// The title and the pages that open from it.
@@ -20,6 +23,8 @@ enum class Screen {
     board,
 };
 
+/// Whether a move would be accepted now, if nothing lay over the board.
+bool BoardWaitsForPlayer();
 /// The topmost of those that are open.
 Screen CurrentScreen();
 /// Tells floors, popups and pages apart, in a form fit for a file name; empty while nothing is worth a look.

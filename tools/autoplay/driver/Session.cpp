@@ -20,7 +20,6 @@ using Core::Game;
 
 constexpr std::size_t MOST_ERRORS = 20;
 constexpr int MOST_FRAMES_TO_START = 600;
-constexpr int FRAMES_BETWEEN_READINGS = 10;
 constexpr double POSING_TIME = 1.2;
 
 std::filesystem::path MakeTemporaryDirectory() {
@@ -30,13 +29,9 @@ std::filesystem::path MakeTemporaryDirectory() {
 }
 
 std::unique_ptr<Policy> MakePolicy(const Options& options) {
-    if (options.policy == PolicyKind::skilled) return std::make_unique<SkilledPolicy>(options.seed);
-    return std::make_unique<RandomPolicy>(options.seed);
-}
-
-/// The engine only warns of an unknown sound, picture or name, and plays on.
-bool ReportsSomethingMissing(const std::string& warning) {
-    return warning.find("not found") != std::string::npos;
+    // Between a monkey's clicks somebody has to play well, or it would never see a deep floor.
+    if (options.policy == PolicyKind::random) return std::make_unique<RandomPolicy>(options.seed);
+    return std::make_unique<SkilledPolicy>(options.seed);
 }
 
 std::string CauseOfLoss(const Core::Run& run) {
@@ -48,14 +43,14 @@ std::string CauseOfLoss(const Core::Run& run) {
 
 }  // namespace
 
-Session::Session(Options options) : _options(std::move(options)), _policy(MakePolicy(_options)) {
+Session::Session(Options options) : _options(std::move(options)), _policy(MakePolicy(_options)), _referee(_options.trace) {
     if (_options.dataDirectory.empty()) _temporaryDirectory = MakeTemporaryDirectory();
     if (!_options.shotDirectory.empty()) std::filesystem::create_directories(_options.shotDirectory);
     if (_options.policy == PolicyKind::monkey) _monkey.emplace(_options.seed);
     _report.seed = _options.seed;
     _previousSink = Log::SetSink([this](Log::Level level, const std::string& line) {
-        if (level == Log::Level::error || (level == Log::Level::warning && ReportsSomethingMissing(line)))
-            NoteError(line);
+        // Of a missing sound or picture, or of a save that it cannot read back, the game only warns.
+        if (level != Log::Level::info) NoteError(line);
     });
 }
 
@@ -91,7 +86,7 @@ void Session::Launch() {
 }
 
 void Session::Close() {
-    _runtime->AnnounceQuit();
+    if (_runtime) _runtime->AnnounceQuit();
     _runtime.reset();
 }
 
@@ -107,15 +102,16 @@ void Session::PrepareSave() {
 
 bool Session::PlayFrame() {
     const Screen screen = CurrentScreen();
-    FollowRun(screen);
-    if (_report.frames % FRAMES_BETWEEN_READINGS == 0) {
-        for (std::string& problem : FindMissingTexts()) NoteError(std::move(problem));
-    }
-    const bool posing = PosesForShot(screen);
-    if (!posing) {
-        if (_runEnded && screen == Screen::menu) return false;
-        if (screen == Screen::board && _options.maxTurns && _report.turns >= *_options.maxTurns) return false;
-        if (!_monkey || !_monkey->Act()) _driver->Act(screen);
+    FollowRun();
+    for (std::string& problem : _referee.Watch(screen)) NoteError(std::move(problem));
+    if (!PosesForShot(screen)) {
+        if (_runEnded && screen == Screen::menu && !_secondsAfterRun) _secondsAfterRun = 0;
+        if (IsOver(screen)) return false;
+        if (_monkey && _monkey->Act(screen, _watchdog.SecondsWithoutProgress())) {
+            _watchdog.Excuse();
+        } else {
+            _driver->Act(screen);
+        }
     }
 
     const float seconds = _monkey ? _monkey->FrameTime() : 1.0f / static_cast<float>(_options.framesPerSecond);
@@ -127,6 +123,7 @@ bool Session::PlayFrame() {
     }
     _runtime->Step(seconds);
     ++_report.frames;
+    if (_secondsAfterRun) *_secondsAfterRun += seconds;
 
     // A player who has closed the game starts it again.
     if (const std::optional<int> exitCode = _runtime->QuitRequest()) {
@@ -138,22 +135,22 @@ bool Session::PlayFrame() {
     return true;
 }
 
-void Session::FollowRun(Screen screen) {
+void Session::FollowRun() {
     const Core::Run* run = Game::Instance ? Game::Instance->run.get() : nullptr;
     if (_runEnded || !run || !run->CurrentFloor()) return;
     _report.floor = run->currentFloorIndex + 1;
     _report.floorName = run->CurrentFloor()->name;
     _report.turns = run->wholeRunTurnNumber;
 
-    if (Game::Instance->RunEnded()) {
-        _runEnded = true;
-        _report.outcome = Core::Turns().RunWon() ? Outcome::won : Outcome::lost;
-        if (_report.outcome == Outcome::lost) _report.cause = CauseOfLoss(*run);
-    } else if (screen == Screen::board) {
-        const std::pair<const void*, int> turn{run->CurrentFloor(), run->wholeRunTurnNumber};
-        if (std::exchange(_checkedTurn, turn) == turn) return;
-        for (std::string& problem : FindBrokenChecks()) NoteError(std::move(problem));
-    }
+    if (!Game::Instance->RunEnded()) return;
+    _runEnded = true;
+    _report.outcome = Core::Turns().RunWon() ? Outcome::won : Outcome::lost;
+    if (_report.outcome == Outcome::lost) _report.cause = CauseOfLoss(*run);
+}
+
+bool Session::IsOver(Screen screen) const {
+    if (_secondsAfterRun) return !_monkey || *_secondsAfterRun >= Monkey::SECONDS_AFTER_THE_RUN;
+    return screen == Screen::board && _options.maxTurns && _report.turns >= *_options.maxTurns;
 }
 
 bool Session::PosesForShot(Screen screen) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "autoplay/driver/Driver.h"
+#include "autoplay/driver/Referee.h"
 #include "autoplay/driver/Report.h"
 #include "autoplay/driver/Watchdog.h"
 #include "autoplay/policies/Monkey.h"
@@ -30,7 +31,8 @@ private:
     void PrepareSave();
     /// False when the session is over.
     bool PlayFrame();
-    void FollowRun(Screen screen);
+    void FollowRun();
+    bool IsOver(Screen screen) const;
     /// Gives a new screen time to come to rest, without clicking. True while it does.
     bool PosesForShot(Screen screen);
     void NoteError(std::string error);
@@ -43,11 +45,12 @@ private:
     std::unique_ptr<Policy> _policy;
     std::optional<Driver> _driver;
     std::optional<Monkey> _monkey;
+    Referee _referee;
     Watchdog _watchdog;
     Report _report;
     bool _runEnded = false;
-    /// The floor and turn that were checked last.
-    std::pair<const void*, int> _checkedTurn{};
+    /// Since the game came back to the title after the run; empty until then.
+    std::optional<float> _secondsAfterRun;
     std::set<std::string> _shots;
     std::string _posing;
     double _posingSince = 0;
