@@ -146,6 +146,8 @@ void Game::SaveCurrentProfile() {
     UpdateStatsPlayTime();
     SaveManager::SaveGame(SlotName(currentProfileIndex));
     SavaSurviveToDeath();
+    // Part of a run lives in the preferences, and must outlast a crash as the save does.
+    Preferences::Save();
 }
 
 void Game::SelectSlot(int profileIndex) {

@@ -84,6 +84,12 @@ TEST_F(SavedRun, ResumesOnARewardFloorWithTheMonstersThatTheSignLeftAlone) {
     EXPECT_THAT(ColumnNames(0), testing::Contains(swappable.name));
 }
 
+TEST_F(SavedRun, HasItsPreferencesOnDiskBeforeTheProgramEnds) {
+    StartRun();
+    EXPECT_THAT(System::ReadFile(dataDirectory / "preferences.xml").value(),
+                testing::HasSubstr(R"(key="isGetAdRevive" value="0")"));
+}
+
 TEST_F(SavedRun, SurvivesTheFuzzCorpus) {
     int played = 0;
     for (const auto& file : std::filesystem::directory_iterator(TestFile("corpus/saves"))) {
