@@ -93,7 +93,8 @@ int Runtime::Run() {
             the.scene.Broadcast([&](Component& component) { component.OnFocus(*news.focused); });
 
         Step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), LONGEST_FRAME));
-        Draw();
+        PrepareFrame();
+        ShowFrame();
         if (the.clock.targetFrameRate > 0) {
             std::this_thread::sleep_until(now +
                                           std::chrono::microseconds(1'000'000 / the.clock.targetFrameRate));
@@ -119,22 +120,21 @@ std::size_t Runtime::PrepareFrame() {
         the.fonts.ClearAtlas();
         the.frame.Build(size);
     }
+    if (the.display) the.display->LoadTextures(the.frame);
     return the.frame.vertices.size() / 4;
 }
 
-void Runtime::Render() {
-    if (!_services->display) _services->display = OpenDisplay(_services->options);
-    PrepareFrame();
+void Runtime::ShowFrame() {
+    if (!_services->display) return;
     _services->display->Render(_services->frame);
-}
-
-void Runtime::Draw() {
-    Render();
     _services->display->Present();
 }
 
 void Runtime::SaveScreenshot(const std::filesystem::path& png) {
-    Render();
+    if (!_services->display) _services->display = OpenDisplay(_services->options);
+    PrepareFrame();
+    _services->display->LoadTextures(_services->frame, true);
+    _services->display->Render(_services->frame);
     _services->display->SavePng(png);
 }
 

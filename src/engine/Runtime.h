@@ -53,18 +53,16 @@ public:
     /// The exit code, once something has asked to quit.
     std::optional<int> QuitRequest() const;
 
-    /// Turns the scene into triangles; `Draw` does this too. Returns how many quads there are.
+    /// Turns the scene into quads and, with a window, has their pictures ready. Returns how many there are.
     std::size_t PrepareFrame();
-    /// Draws the scene as it is and shows it.
-    void Draw();
+    /// Hands the frame prepared last to the graphics driver, and shows it.
+    void ShowFrame();
     void SaveScreenshot(const std::filesystem::path& png);
 
     /// The user's folder for a program's data.
     static std::filesystem::path UserDataDirectory(const std::string& program);
 
 private:
-    void Render();
-
     std::unique_ptr<Services> _services;
 };
 

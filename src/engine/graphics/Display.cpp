@@ -26,6 +26,10 @@ using InDriver = __lsan::ScopedDisabler;
 struct InDriver {};
 #endif
 
+/// A picture that takes longer than this to decode shows a frame or two late rather than hold the game up.
+constexpr std::chrono::milliseconds FRAME_PATIENCE{10};
+constexpr std::chrono::minutes SCREENSHOT_PATIENCE{5};
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// A view of the pixels, which must outlive it.
@@ -155,6 +159,11 @@ Display::News Display::PumpEvents() {
     return news;
 }
 
+void Display::LoadTextures(const DrawList& list, bool patient) {
+    [[maybe_unused]] const InDriver inDriver;
+    _textures->Load(list, patient ? SCREENSHOT_PATIENCE : FRAME_PATIENCE);
+}
+
 void Display::Render(const DrawList& list) {
     [[maybe_unused]] const InDriver inDriver;
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
@@ -170,7 +179,7 @@ void Display::Render(const DrawList& list) {
         for (int first = static_cast<int>(_indices.size()) / 6 * 4; first < batch.vertexCount; first += 4) {
             _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         }
-        SDL_Texture* texture = _textures->Fetch(batch.texture);
+        SDL_Texture* texture = _textures->Find(batch.texture);
         if (!texture && batch.texture.kind != TextureKey::Kind::flat) continue;
         if (texture) SDL_SetTextureBlendMode(texture, premultiplied);
 
@@ -183,7 +192,6 @@ void Display::Render(const DrawList& list) {
                               reinterpret_cast<const SDL_Color*>(vertex.color.data()), STRIDE, &vertex.uv.x,
                               STRIDE, batch.vertexCount, _indices.data(), indexCount, sizeof(int));
     }
-    _textures->EndFrame();
 }
 
 void Display::Present() {

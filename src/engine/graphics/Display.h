@@ -31,6 +31,8 @@ public:
     /// Feeds pointer and keyboard into `Input`.
     News PumpEvents();
 
+    /// Gets ready what the frame needs. Unless `patient`, slow pictures are left for a later frame.
+    void LoadTextures(const DrawList& list, bool patient = false);
     void Render(const DrawList& list);
     void Present();
     /// Writes what was rendered last; call it before `Present`.

@@ -11,7 +11,7 @@ namespace {
 
 using Kind = TextureKey::Kind;
 
-constexpr std::int64_t BUDGET_BYTES = std::int64_t{80} << 20;
+constexpr std::int64_t BUDGET_BYTES = std::int64_t{96} << 20;
 
 Pixels Prepare(TextureKey key) {
     Pixels pixels = key.sprite->file.empty() ? Pixels::FromBytes(key.sprite->encoded)
@@ -24,79 +24,92 @@ Pixels Prepare(TextureKey key) {
     return pixels;
 }
 
-bool IsReady(const std::future<Pixels>& decoding) {
-    return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
 }  // namespace
 
 void TextureCache::Destroy::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* TextureCache::Fetch(const TextureKey& key) {
-    if (key.kind == Kind::flat) return nullptr;
-    if (key.kind == Kind::glyphs) return FetchGlyphs();
-    Entry* entry = Lookup(_entries, key);
-    if (!entry) {
-        auto decoding = _decoding.extract(key);
-        entry = &Upload(key, decoding ? decoding.mapped().get() : Prepare(key));
+void TextureCache::Load(const DrawList& list, std::chrono::milliseconds patience) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + patience;
+    ++_frame;
+    bool complete = true;
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.texture.kind == Kind::glyphs) UploadGlyphs();
+        if (batch.texture.sprite) complete &= Want(batch.texture);
     }
-    entry->lastUsed = _frame;
-    return entry->texture.get();
+
+    // Pictures that are only prefetched are not waited for. Uploading takes time as well, so what is
+    // left at the deadline stays for the next frame.
+    bool uploaded = false;
+    for (auto decoding = _decoding.begin(); decoding != _decoding.end();) {
+        if (uploaded && Clock::now() > deadline) break;
+        if (decoding->second.wait_until(complete ? Clock::now() : deadline) != std::future_status::ready) {
+            ++decoding;
+            continue;
+        }
+        Upload(decoding->first, decoding->second.get());
+        decoding = _decoding.erase(decoding);
+        uploaded = true;
+    }
+    Trim();
 }
 
-SDL_Texture* TextureCache::FetchGlyphs() {
-    const TextureKey key{.kind = Kind::glyphs};
-    GlyphAtlas& atlas = FontLibrary::Get().atlas;
-    const auto [top, bottom] = atlas.TakeChangedRows();
-    Entry* entry = Lookup(_entries, key);
-    if (!entry) {
-        entry = &Upload(key, atlas.pixels);
-    } else if (top < bottom) {
-        const SDL_Rect rows{0, top, atlas.pixels.width, bottom - top};
-        SDL_UpdateTexture(entry->texture.get(), &rows, &atlas.pixels.At(0, top), atlas.pixels.Pitch());
-    }
-    entry->lastUsed = _frame;
-    return entry->texture.get();
+SDL_Texture* TextureCache::Find(TextureKey key) const {
+    if (const Entry* entry = Lookup(_entries, key)) return entry->texture.get();
+    key.halvings = 0;
+    const auto other = _entries.lower_bound(key);
+    const bool samePicture =
+        other != _entries.end() && other->first.sprite == key.sprite && other->first.kind == key.kind;
+    return samePicture ? other->second.texture.get() : nullptr;
 }
 
 bool TextureCache::Prefetch(const Sprite& sprite) {
-    const TextureKey key{&sprite, Kind::picture};
-    if (!IsLarge(sprite) || _entries.contains(key)) return true;
+    return !IsLarge(sprite) || Want({&sprite, Kind::picture});
+}
+
+bool TextureCache::Want(const TextureKey& key) {
+    if (Entry* entry = Lookup(_entries, key)) {
+        entry->lastUsed = _frame;
+        return true;
+    }
     if (!_decoding.contains(key)) _decoding[key] = std::async(std::launch::async, Prepare, key);
     return false;
 }
 
-TextureCache::Entry& TextureCache::Upload(const TextureKey& key, const Pixels& pixels) {
+void TextureCache::Upload(const TextureKey& key, const Pixels& pixels) {
     Entry& entry = _entries[key];
     entry.lastUsed = _frame;
-    if (pixels.data.empty()) return entry;
+    if (pixels.data.empty()) return;
     entry.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           pixels.width, pixels.height));
     SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.data.data(), pixels.Pitch());
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     entry.bytes = std::int64_t{pixels.Pitch()} * pixels.height;
     _bytes += entry.bytes;
-    return entry;
 }
 
-void TextureCache::EndFrame() {
-    // One a frame, since uploading a large picture takes a while too.
-    const auto decoded =
-        std::ranges::find_if(_decoding, [](const auto& each) { return IsReady(each.second); });
-    if (decoded != _decoding.end()) {
-        Upload(decoded->first, decoded->second.get());
-        _decoding.erase(decoded);
-    }
+void TextureCache::UploadGlyphs() {
+    const TextureKey key{.kind = Kind::glyphs};
+    GlyphAtlas& atlas = FontLibrary::Get().atlas;
+    const auto [top, bottom] = atlas.TakeChangedRows();
+    Entry* entry = Lookup(_entries, key);
+    if (!entry) return Upload(key, atlas.pixels);
+    entry->lastUsed = _frame;
+    if (top >= bottom) return;
+    const SDL_Rect rows{0, top, atlas.pixels.width, bottom - top};
+    SDL_UpdateTexture(entry->texture.get(), &rows, &atlas.pixels.At(0, top), atlas.pixels.Pitch());
+}
+
+void TextureCache::Trim() {
     while (_bytes > BUDGET_BYTES) {
         const auto oldest =
             std::ranges::min_element(_entries, {}, [](const auto& each) { return each.second.lastUsed; });
-        if (oldest->second.lastUsed == _frame) break;
+        if (oldest->second.lastUsed == _frame) return;
         _bytes -= oldest->second.bytes;
         _entries.erase(oldest);
     }
-    ++_frame;
 }
 
 }  // namespace Vessa::Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -13,16 +14,18 @@ struct SDL_Texture;
 
 namespace Vessa::Engine {
 
-/// Makes textures when they are first drawn, and drops those drawn longest ago when it grows too large.
+/// Decodes pictures on other threads when they are first wanted, and drops the textures drawn longest ago
+/// when it grows too large.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
-    /// None for flat colour and for a picture that cannot be read.
-    SDL_Texture* Fetch(const TextureKey& key);
-    /// Starts decoding a large picture on another thread; true once drawing it would not stall a frame.
+    /// Gets a frame's textures ready, waiting no longer than `patience`; the rest follow in later frames.
+    void Load(const DrawList& list, std::chrono::milliseconds patience);
+    /// The texture, or the same picture at another level of detail. None while there is neither.
+    SDL_Texture* Find(TextureKey key) const;
+    /// Starts decoding a large picture; true once it can be drawn at once.
     bool Prefetch(const Sprite& sprite);
-    void EndFrame();
     std::int64_t Bytes() const { return _bytes; }
 
 private:
@@ -35,8 +38,11 @@ private:
         std::int64_t lastUsed = 0;
     };
 
-    Entry& Upload(const TextureKey& key, const Pixels& pixels);
-    SDL_Texture* FetchGlyphs();
+    /// Marks a texture as in use, or starts decoding it; true when it is there.
+    bool Want(const TextureKey& key);
+    void Upload(const TextureKey& key, const Pixels& pixels);
+    void UploadGlyphs();
+    void Trim();
 
     SDL_Renderer* _renderer;
     std::map<TextureKey, Entry> _entries;

@@ -19,7 +19,7 @@ constexpr float SPARE_LEADING = 0.28f;
 /// steps, so that a swelling text does not fill the atlas.
 int RasterSize(float outputPixels) {
     const float wanted =
-        std::clamp(std::max(std::min(outputPixels * 1.8f, 56.0f), outputPixels), 16.0f, 160.0f);
+        std::clamp(std::max(std::min(outputPixels * 1.8f, 56.0f), outputPixels), 28.0f, 160.0f);
     const float step = wanted < 32 ? 4 : wanted < 64 ? 8 : 32;
     return static_cast<int>(std::ceil(wanted / step - 0.25f) * step);
 }

@@ -79,6 +79,7 @@ void Session::Launch() {
     options.dataDirectory = _temporaryDirectory.empty() ? _options.dataDirectory : _temporaryDirectory;
     options.seed = _options.seed;
     options.maxLoadFrames = _monkey ? Monkey::MOST_LOAD_FRAMES : 0;
+    if (configure) configure(options);
     _runtime = std::make_unique<Runtime>(std::move(options));
     Preparation::SetPreferences(_options);
     App::Start({.pictureTime = 0});
@@ -121,7 +122,7 @@ bool Session::PlayFrame() {
         if (!_options.shotDirectory.empty()) _runtime->SaveScreenshot(_options.shotDirectory / "stalled.png");
         return false;
     }
-    _runtime->Step(seconds);
+    step(*_runtime, seconds);
     ++_report.frames;
     if (_secondsAfterRun) *_secondsAfterRun += seconds;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -21,6 +22,10 @@ class Session {
 public:
     explicit Session(Options options);
     ~Session();
+
+    /// For measurements: these change how the engine is set up, and how each frame is played.
+    std::function<void(RuntimeOptions&)> configure;
+    std::function<void(Runtime&, float seconds)> step = &Runtime::Step;
 
     /// What goes wrong in the game is reported, not thrown.
     Report Play();
