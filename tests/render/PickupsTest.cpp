@@ -1,6 +1,8 @@
 #include "core/PlayerController.h"
+#include "localization/LocalizationManager.h"
 #include "render/BoardTest.h"
 #include "turn/TurnController.h"
+#include "ui/controls/InfoPanel.h"
 
 namespace Vessa::Testing {
 namespace {
@@ -134,6 +136,26 @@ TEST_F(Pickups, BreakingCharonsStatueKeepsTheInputClosedUntilHisCrewIsGone) {
     ASSERT_TRUE(StepUntil([] { return Views().IsInteractionPermitted(); }));
     EXPECT_THAT(Game().level->FindAllDemons(), testing::IsEmpty());
     EXPECT_TRUE(Game().turnController->IsPlayerTurn());
+}
+
+TEST_F(Pickups, AClickThatDoesNothingSaysWhy) {
+    struct Case {
+        std::string card;
+        Vector2I cell;
+        std::string remark;
+    };
+    GivenBoard({{"skelet", "archer"}, {"coin_3", "stairs"}});
+    GivenHand({"sword", "shield"});
+    for (const auto& [card, cell, remark] :
+         {Case{"", {0, 0}, "Refusal_noCard"}, Case{"", {1, 1}, "Refusal_notInFront"},
+          Case{"sword", {0, 1}, "Refusal_outOfReach"}, Case{"shield", {0, 0}, "Refusal_cardForVessa"},
+          Case{"", {1, 0}, "Refusal_holdingCard"}}) {
+        if (!card.empty()) Select(card);
+        ClickCell(cell);
+        Settle();
+        EXPECT_TRUE(Views().infoPanel->textLine2.node.ActiveInHierarchy()) << remark;
+        EXPECT_EQ(Views().infoPanel->textLine2.text, Localization::Translate(remark));
+    }
 }
 
 }  // namespace

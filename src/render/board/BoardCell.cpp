@@ -6,6 +6,7 @@
 #include "flow/TutorialController.h"
 #include "render/LevelRenderer.h"
 #include "render/board/BoardRenderer.h"
+#include "ui/run/TutorialMessagePanel.h"
 
 namespace Vessa::Renderer {
 namespace {
@@ -47,7 +48,11 @@ void BoardCell::OnPointerExit(const PointerEvent&) {
 }
 
 void BoardCell::OnPointerClick(const PointerEvent&) {
-    if (CanInteract()) Board().OnCellClicked(*this);
+    if (CanInteract()) {
+        Board().OnCellClicked(*this);
+    } else {
+        LevelRenderer::Instance->tutorialMessagePanel->Nudge();
+    }
 }
 
 void BoardCell::OnNavigationItemPressed(bool confirmButton) {

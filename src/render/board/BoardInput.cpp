@@ -7,6 +7,7 @@
 #include "core/rules/Board.h"
 #include "core/rules/Cards.h"
 #include "core/rules/Damage.h"
+#include "core/rules/MonsterKinds.h"
 #include "flow/Game.h"
 #include "foundation/Collections.h"
 #include "localization/LocalizationManager.h"
@@ -48,10 +49,13 @@ bool HoldsTolvar(Vector2I cell) {
     return monster && monster->family == Monster::Family::tolvar;
 }
 
+bool PosesAsRock(const Monster& monster) {
+    return monster.family == Monster::Family::cyclop && monster.specificState == 0;
+}
+
 /// Empty when there is none.
 std::string Description(const Monster& monster) {
-    const bool posesAsRock = monster.family == Monster::Family::cyclop && monster.specificState == 0;
-    std::string key = "Monster_" + (posesAsRock ? "wall" : monster.name);
+    std::string key = "Monster_" + (PosesAsRock(monster) ? "wall" : monster.name);
     if (!LocalizationManager::Instance->Exists(key)) key = "Monster_" + monster.variantOf;
     if (!LocalizationManager::Instance->Exists(key)) return {};
     if (monster.name == "fire") return Translate(key, GameUtil::GetBurningDamage());
@@ -76,6 +80,33 @@ void DisplayMonsterInfo(const Monster& monster) {
     } else if (const std::string description = Description(monster); !description.empty()) {
         panel.SetData(description, std::nullopt, DamageLine(monster));
     }
+}
+
+/// The key of the text that tells why a click plays no card and takes nothing here. Empty if the click does
+/// take something, and for scenery. A creature in disguise gets the answer that its disguise would.
+std::string_view RefusalKey(const Card* card, const Monster& monster, int row) {
+    using enum Monster::Family;
+    if (monster.petrified && row == 0) return {};
+    const bool pickup =
+        Utility::IsAnyOf(monster.family, coin, amphora, bonus, diamond, stairs) ||
+        (monster.family == chest && (!monster.demon || GameUtil::IsClosedDemonChest(monster)));
+    if (card) {
+        if (pickup && row == 0) return "Refusal_holdingCard";
+        return card->row == Card::Row::self ? "Refusal_cardForVessa" : "Refusal_outOfReach";
+    }
+    if (pickup) return row == 0 ? "" : "Refusal_notInFront";
+    return monster.demon && !PosesAsRock(monster) ? "Refusal_noCard" : "";
+}
+
+void ExplainRefusal(Vector2I cell) {
+    const MonsterPtr monster = GameUtil::MonsterAt(cell);
+    if (!monster) return;
+    const std::string_view key = RefusalKey(ResolveReflection(SelectedCard()).get(), *monster, cell.y);
+    if (key.empty()) return;
+    UI::InfoPanel& panel = *LevelRenderer::Instance->infoPanel;
+    panel.SetEnabled(false);
+    DisplayMonsterInfo(*monster);
+    panel.AddRemark(Translate(key));
 }
 
 }  // namespace
@@ -167,9 +198,10 @@ void BoardRenderer::OnCellClicked(BoardCell& clickedCell) {
 
     if (cardSelected && Utility::Contains(_targetedCells, clickedCell.Coords())) {
         PlayOnTargetedCells(clickedCell.Coords());
-    } else if (clickedCell.Row() == 0) {
-        TakeFrontObject(clickedCell.Column(), cardSelected);
+        return;
     }
+    ExplainRefusal(clickedCell.Coords());
+    if (clickedCell.Row() == 0) TakeFrontObject(clickedCell.Column(), cardSelected);
 }
 
 void BoardRenderer::PlayOnTargetedCells(Vector2I clicked) {

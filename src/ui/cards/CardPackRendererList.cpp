@@ -46,7 +46,7 @@ void CardPackRendererList::SetData(const Core::Card& card, int quantity) {
     _fans.position.x = -spread / 2;
     const Vec2 corner = (Theme::CARD_SIZE + Vec2(spread, 0)) / 2.0f - Vec2(8);
     _count.node.Parent()->At(corner.x, -corner.y + 6);
-    _tick.At(spread / 2, corner.y + 4);
+    _tick.At(corner.x - 6, corner.y - 10);
 }
 
 void CardPackRendererList::SetCopies(int copies) {

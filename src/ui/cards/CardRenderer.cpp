@@ -4,12 +4,14 @@
 #include "core/rules/Progression.h"
 #include "flow/Game.h"
 #include "flow/TutorialController.h"
+#include "localization/LocalizationManager.h"
 #include "render/LevelRenderer.h"
 #include "ui/Descriptions.h"
 #include "ui/Widgets.h"
 #include "ui/cards/HandCardRendererNavigationItem.h"
 #include "ui/cards/SwordRegenerationFX.h"
 #include "ui/controls/InfoPanel.h"
+#include "ui/run/TutorialMessagePanel.h"
 
 namespace Vessa::UI {
 namespace {
@@ -103,7 +105,9 @@ void CardRenderer::SetSelected(bool selected) {
     _lift = Tweens::MoveY(holder, selected ? SELECTED_Y : DEFAULT_Y, HOVER_ANIM_DURATION);
     _turn.Kill();
     if (selected) {
-        _turn = Tweens::Rotate(holder, holder.rotation + WOBBLE_ANGLE, WOBBLE_DURATION).Eased(Ease::inOutSine).Yoyo(-1);
+        _turn = Tweens::Rotate(holder, holder.rotation + WOBBLE_ANGLE, WOBBLE_DURATION)
+                    .Eased(Ease::inOutSine)
+                    .Yoyo(-1);
     }
 }
 
@@ -149,7 +153,9 @@ bool CardRenderer::CanInteract() const {
 }
 
 void CardRenderer::OnPointerClick(const PointerEvent&) {
-    if (!CanInteract() || !_selectable) return;
+    const LevelRenderer& views = *LevelRenderer::Instance;
+    if (!CanInteract()) return views.tutorialMessagePanel->Nudge();
+    if (!_selectable) return views.infoPanel->AddRemark(Localization::Translate("Refusal_otherKind"));
     node.BringToFront();
     Game::Instance->playerCardsController->OnCardSelected(_selected ? nullptr : this);
 }

@@ -79,6 +79,13 @@ void InfoPanel::SetData(std::string text1, std::optional<std::string> text2, std
     SetEnabled(true);
 }
 
+void InfoPanel::AddRemark(std::string remark) {
+    if (!node.ActiveSelf()) return SetData(std::move(remark));
+    ShowLine(textLine2, std::move(remark));
+    FitPlate();
+    SetEnabled(true);
+}
+
 void InfoPanel::SetEnabled(bool enabled) {
     node.SetActive(enabled);
     if (!enabled || _style != Style::strip) return;

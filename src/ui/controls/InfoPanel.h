@@ -23,6 +23,8 @@ public:
     /// Fills and shows it. The third line is information in blue, or else a warning in red.
     void SetData(std::string text1, std::optional<std::string> text2 = std::nullopt,
                  std::optional<std::string> text3 = std::nullopt, bool line3Blue = true);
+    /// Answers a click that did nothing: in place of the second line, or alone if the panel is hidden.
+    void AddRemark(std::string remark);
     /// Shows or hides the panel.
     void SetEnabled(bool enabled);
 

@@ -33,12 +33,13 @@ void AnimatedTextManager::AddHealthAnimation(int amount, bool affectMaxHealth) {
 
     Node& number = node.AddChild("healthChange");
     number.Scaled(std::min(MAX_SCALE, static_cast<float>(std::abs(amount)) / POINTS_PER_SCALE_STEP + 1));
-    Text& text = AddText(number, "amount", {.size = 26, .color = look.color, .bold = true, .outlined = true});
+    Text& text = AddText(number, "amount", {.size = 34, .color = look.color, .bold = true, .outlined = true});
     text.text = std::to_string(amount);
-    AddIcon(number, look.icon, 20).node.At(text.PreferredSize().x / 2 + 12, 0);
+    AddIcon(number, look.icon, 26).node.At(text.PreferredSize().x / 2 + 15, 0);
 
-    number.Add<ProceduralFallAnimation>(
-              ProceduralFallAnimation::Flight{.initialPush = look.push, .gravity = look.gravity, .friction = 0, .timeBeforeRemove = LIFETIME})
+    number
+        .Add<ProceduralFallAnimation>(ProceduralFallAnimation::Flight{
+            .initialPush = look.push, .gravity = look.gravity, .friction = 0, .timeBeforeRemove = LIFETIME})
         .StartAnim(true, false);
     Tweens::Fade(number, 0, FADE_DURATION).Delay(LIFETIME - FADE_DURATION);
 }

@@ -44,6 +44,15 @@ Text& AddHeadline(Node& parent) {
     return text;
 }
 
+Node& AddContinueMark(Node& parent) {
+    Node& mark = parent.AddChild("continue").Anchored(Anchor::bottomRight).At(-96, 70);
+    Node& arrow = AddIcon(mark, "ui_arrow_right", 52).node.At(-5, 22);
+    Tweens::MoveX(arrow, 10, 0.5f).Relative().Eased(Ease::inOutSine).Yoyo(-1);
+    AddLabel(mark, "Map_continue", {.box = {168, 48}, .size = 18, .color = Theme::OCHRE, .bold = true})
+        .node.At(0, -26);
+    return mark;
+}
+
 int GetHintCount(const std::string& hintName) {
     const Core::NameCounts& counts = Game::Instance->profile->hintCounts;
     const auto found = counts.find(hintName);
@@ -62,14 +71,12 @@ MapUI::MapUI()
       bottomBorder(AddBorder(node, "bottomBorder", Anchor::bottom)),
       floorText(AddHeadline(node)),
       hintText(AddText(node, "hint",
-                       {.box = {820, 116}, .size = 23, .color = Theme::IVORY, .alignment = Anchor::left})),
+                       {.box = {860, 116}, .size = 23, .color = Theme::IVORY, .alignment = Anchor::left})),
       hintIcon(AddAsyncImage(node, "hintIcon", {100, 100})),
-      _continueMark(AddIcon(node, "ui_arrow_right", 52).node) {
+      _continueMark(AddContinueMark(node)) {
     node.Add<HitArea>();
-    hintIcon.node.Anchored(Anchor::bottom).At(-420, 18);
-    hintText.node.Anchored(Anchor::bottom).At(64, 10);
-    _continueMark.Anchored(Anchor::bottomRight).At(-48, 42);
-    Tweens::MoveX(_continueMark, 10, 0.5f).Relative().Eased(Ease::inOutSine).Yoyo(-1);
+    hintIcon.node.Anchored(Anchor::bottom).At(-530, 18);
+    hintText.node.Anchored(Anchor::bottom).At(-26, 10);
 }
 
 void MapUI::Open(bool loading) {

@@ -16,6 +16,8 @@ constexpr float SCALE_TWEEN_DURATION = 0.2f;
 constexpr float TEXT_FADE_IN_DURATION = 0.2f;
 constexpr float OVERLAY_FADE_IN_DURATION = 0.4f;
 constexpr float FADE_OUT_DURATION = 0.2f;
+constexpr float NUDGE_AMOUNT = 0.08f;
+constexpr float NUDGE_DURATION = 0.35f;
 
 }  // namespace
 
@@ -69,6 +71,12 @@ void TutorialMessagePanel::Hide() {
     _transition = Tweens::Fade(mainSceneObject, 0, FADE_OUT_DURATION).OnComplete([this] {
         mainSceneObject.SetActive(false);
     });
+}
+
+void TutorialMessagePanel::Nudge() {
+    if (!_visible || !_unrolled) return;
+    _transition.Kill();
+    _transition = Tweens::PunchScale(background.Scaled(1), Vec2(NUDGE_AMOUNT), NUDGE_DURATION);
 }
 
 void TutorialMessagePanel::OnConfirmButtonPressed() {

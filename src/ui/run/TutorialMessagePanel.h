@@ -35,6 +35,8 @@ public:
     void Show(const TutorialMessage& message);
     void Hide();
     bool IsVisible() const { return _visible; }
+    /// Draws the eye to the message, if one is up, after a click that the lesson did not ask for.
+    void Nudge();
 
     void OnConfirmButtonPressed();
     /// Lets the confirm button end another step.
