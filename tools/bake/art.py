@@ -2,6 +2,7 @@
 
 import functools
 import re
+from xml.etree import ElementTree
 
 from oven import ASSETS, BakeError, Copy, Recipe, run
 
@@ -26,9 +27,30 @@ def root_attributes(path):
     return attributes
 
 
+def check_references(source, drawing):
+    """rsvg-convert silently draws nothing for an unknown id, and the first of two that clash."""
+    root = ElementTree.fromstring(drawing)
+    definitions = {}
+    for element in root.iterfind(".//*[@id]"):
+        definitions.setdefault(element.get("id"), []).append(element)
+
+    seen = set()
+    pending = [child for child in root if not child.tag.endswith("}defs")]
+    while pending:
+        markup = ElementTree.tostring(pending.pop(), encoding="unicode")
+        for name in set(re.findall(r'(?:href="|url\()#([\w-]+)', markup)) - seen:
+            seen.add(name)
+            meanings = {ElementTree.tostring(element).strip() for element in definitions.get(name, [])}
+            if len(meanings) != 1:
+                raise BakeError(f"{source}: #{name} has {len(meanings)} definitions")
+            pending.append(definitions[name][0])
+
+
 def render(source, zoom, png):
     # rsvg-convert drops references into other folders, so the includes are expanded first.
-    run("rsvg-convert", "--zoom", zoom, "--output", png, stdin=run("xmllint", "--xinclude", source))
+    drawing = run("xmllint", "--xinclude", source)
+    check_references(source, drawing)
+    run("rsvg-convert", "--zoom", zoom, "--output", png, stdin=drawing)
 
 
 def recipes():
@@ -44,7 +66,7 @@ def recipes():
             raise BakeError(f"{path}: data-pivot takes two numbers and data-slice four")
 
         # Large pictures are sharp at 1920x1080; small ones also when they swell.
-        zoom = 1.5 if max(width, height) >= LARGE_PICTURE else 2
+        zoom = attributes.get("data-zoom", 1.5 if max(width, height) >= LARGE_PICTURE else 2)
         target = f"art/{path.stem}.png"
         pictures.append(Recipe(target, [with_includes(path), zoom], functools.partial(render, path, zoom)))
 
