@@ -1,5 +1,6 @@
 #include "autoplay/driver/Preparation.h"
 
+#include "autoplay/driver/Dice.h"
 #include "core/InPlay.h"
 #include "flow/Game.h"
 #include "flow/RunLifecycle.h"
@@ -47,6 +48,10 @@ void WriteSave(const Options& options) {
     game.CreateProfile(0);
     game.profile->gameMode = options.mode;
     if (options.profile == ProfileKind::veteran) UnlockEverything(*game.profile);
+    // Tolvar's stone is too rare a find to put his rescue to the test. Those who play to win get no such
+    // help.
+    if (options.policy != PolicyKind::skilled && Dice(options.seed).Chance(0.5f))
+        game.profile->currentTolvarStoneCount = 1;
     game.SaveCurrentProfile();
 }
 

@@ -17,14 +17,18 @@ constexpr float ACTS = 0.25f;
 constexpr float ECHOES_THE_DRIVER = 0.3f;
 constexpr float HITCHES = 0.02f;
 // Chances in an action.
+constexpr float STARES = 0.05f;
 constexpr float CLICKS_AGAIN = 0.2f;
 constexpr float AIMS_WHEN_RESTLESS = 0.15f;
 constexpr float AIMS_WHEN_CURIOUS = 0.9f;
 
+/// Long enough for a video to end, or for a button that takes its time to appear.
+constexpr float LONGEST_STARE = 5;
 constexpr float SHORTEST_MOOD = 1;
 constexpr float LONGEST_MOOD = 12;
 constexpr float LONGEST_MOOD_IN_MENUS = 60;
-/// Then it keeps still until the run moves on, or else its clicks could hide a stall, or end one by resigning.
+/// Then it keeps still until the run moves on, or else its clicks could hide a stall, or end one by
+/// resigning.
 constexpr float PATIENCE = 60;
 
 constexpr float SHORTEST_FRAME = 0.005f;
@@ -68,7 +72,8 @@ bool Monkey::Act(Screen screen, float secondsWithoutProgress) {
     }
     if (_mood == Mood::calm) return false;
     const bool curious = _mood == Mood::curious;
-    if (!_dice.Chance(ACTS)) return curious;
+    if (_stareLeft > 0 || !_dice.Chance(ACTS)) return curious;
+    if (_dice.Chance(STARES)) _stareLeft = _dice.Between(0, LONGEST_STARE);
 
     const bool aims = _dice.Chance(curious ? AIMS_WHEN_CURIOUS : AIMS_WHEN_RESTLESS);
     const std::optional<Vec2> control = aims ? PickControl() : std::nullopt;
@@ -131,8 +136,10 @@ std::optional<Vec2> Monkey::PickControl() {
 }
 
 float Monkey::FrameTime() {
-    const float seconds = _dice.Between(SHORTEST_FRAME, _dice.Chance(HITCHES) ? LONGEST_HITCH : LONGEST_FRAME);
+    const float seconds =
+        _dice.Between(SHORTEST_FRAME, _dice.Chance(HITCHES) ? LONGEST_HITCH : LONGEST_FRAME);
     _moodLeft -= seconds;
+    _stareLeft -= seconds;
     return seconds;
 }
 

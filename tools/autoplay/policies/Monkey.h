@@ -49,6 +49,7 @@ private:
     const bool _reckless;
     Mood _mood = Mood::calm;
     float _moodLeft = 0;
+    float _stareLeft = 0;
     Screen _screen = Screen::busy;
     Vec2 _pointer{0};
     /// By the control's path.
