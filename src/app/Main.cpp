@@ -26,8 +26,11 @@ struct Arguments {
 void Describe(CLI::App& parser, Arguments& arguments) {
     const std::vector<std::string> languages(LocalizationManager::LANGUAGES.begin(),
                                              LocalizationManager::LANGUAGES.end());
-    parser.set_version_flag("--version", fmt::format("vessa {}", System::Version()), "Print the version and exit");
-    parser.add_option("--data-dir", arguments.dataDirectory, "Keep saves and settings here, not in your data folder")
+    parser.set_version_flag("--version", fmt::format("vessa {}", System::Version()),
+                            "Print the version and exit");
+    parser
+        .add_option("--data-dir", arguments.dataDirectory,
+                    "Keep saves and settings here, not in your data folder")
         ->type_name("DIR");
     parser.add_option("--language", arguments.language, "Play in this language, from now on")
         ->type_name("CODE")

@@ -56,12 +56,8 @@ void ApplyClassic(const ClassicReward& reward, Game& game) {
                 game.profile->statistics.CardPlayed(reward.name);
             }
             break;
-        case ClassicReward::Type::startRunWithCoin:
-            run.coins += reward.number;
-            break;
-        case ClassicReward::Type::startRunWithStar:
-            run.SetXP(run.XP() + reward.number);
-            break;
+        case ClassicReward::Type::startRunWithCoin: run.coins += reward.number; break;
+        case ClassicReward::Type::startRunWithStar: run.SetXP(run.XP() + reward.number); break;
         case ClassicReward::Type::startRunWithReroll:
             game.playerController->ChangeRerolls(reward.number);
             break;
@@ -153,7 +149,8 @@ Offer GetRewardList(int xp) {
             AddReward(offer, pools[static_cast<std::size_t>(type)]);
             continue;
         }
-        const RewardPtr& reward = basic[static_cast<std::size_t>(Game::Instance->profile->basicRewardAcquired++)];
+        const RewardPtr& reward =
+            basic[static_cast<std::size_t>(Game::Instance->profile->basicRewardAcquired++)];
         const bool classic = dynamic_cast<const ClassicReward*>(reward.get()) != nullptr;
         offer.selectedRewardList.push_back(reward);
         offer.rewardLists.push_back(classic ? std::make_shared<RewardList>(ListClassicRewards()) : nullptr);

@@ -71,7 +71,8 @@ void TutorialController::StartTutorial() {
 
     run.tutorialActive = true;
     for (const MonsterPtr& monster : GameUtil::AllMonsters()) {
-        if (monster->crown != Monster::Crown::noCrown) MonsterUtil::SetCrown(monster, Monster::Crown::noCrown);
+        if (monster->crown != Monster::Crown::noCrown)
+            MonsterUtil::SetCrown(monster, Monster::Crown::noCrown);
     }
     game.playerCardsController->OnCardSelected(nullptr);
     for (const CardPtr& card : std::exchange(run.hand, {})) {

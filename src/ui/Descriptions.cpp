@@ -99,7 +99,8 @@ TwoLines SplitInfoText(std::string_view text) {
 
     std::string_view rest = text.substr(brace + 1);
     rest = rest.substr(0, rest.find('\n'));
-    if (const std::size_t end = rest.rfind('}'); end != std::string_view::npos) lines.second = rest.substr(0, end);
+    if (const std::size_t end = rest.rfind('}'); end != std::string_view::npos)
+        lines.second = rest.substr(0, end);
     return lines;
 }
 

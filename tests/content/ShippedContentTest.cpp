@@ -593,8 +593,9 @@ TEST_F(ShippedContent, CreaturesNameTheCardTheyCarryInEveryLanguage) {
     for (const Monster& monster : db.monstersByName) {
         if (!monster.demon || monster.steal.empty()) continue;
         for (int language = 0; language < std::ssize(texts.LANGUAGES); ++language) {
-            EXPECT_THAT(texts.GetTranslation("Monster_" + monster.name, language),
-                        testing::HasSubstr(texts.GetTranslation("Card_" + monster.steal + "_name", language)));
+            EXPECT_THAT(
+                texts.GetTranslation("Monster_" + monster.name, language),
+                testing::HasSubstr(texts.GetTranslation("Card_" + monster.steal + "_name", language)));
         }
     }
 }

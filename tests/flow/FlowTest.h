@@ -28,8 +28,10 @@ protected:
 
     template <class Test>
     const Core::Floor& GivenFloorWith(Test test) {
-        const auto found = std::ranges::find_if(CurrentRun().floors, [&](const auto* floor) { return test(*floor); });
-        const Core::Floor& floor = *CurrentRun().floors.at(static_cast<std::size_t>(found - CurrentRun().floors.begin()));
+        const auto found =
+            std::ranges::find_if(CurrentRun().floors, [&](const auto* floor) { return test(*floor); });
+        const Core::Floor& floor =
+            *CurrentRun().floors.at(static_cast<std::size_t>(found - CurrentRun().floors.begin()));
         GivenFloor(floor.name);
         return floor;
     }

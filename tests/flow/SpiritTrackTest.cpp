@@ -48,7 +48,8 @@ protected:
     }
 
     void WatchTheScreen(const std::string& shot) {
-        ASSERT_TRUE(StepUntil([] { return Views().portalModeProgressionScreen->content.ActiveInHierarchy(); }));
+        ASSERT_TRUE(
+            StepUntil([] { return Views().portalModeProgressionScreen->content.ActiveInHierarchy(); }));
         StepFor(1.5f);
         Shot(shot);
         Settle();

@@ -32,14 +32,16 @@ void Describe(CLI::App& parser, Options& options, int& runs) {
     using enum Core::RunType;
     const auto& codes = Localization::LocalizationManager::LANGUAGES;
 
-    parser.add_option("--seed", options.seed, "Of the first run; each further run takes the next")->required();
+    parser.add_option("--seed", options.seed, "Of the first run; each further run takes the next")
+        ->required();
     parser.add_option("--runs", runs, "How many runs to play")->check(CLI::PositiveNumber);
     AddChoice(parser, "--mode", options.mode, "The difficulty of a new profile",
               {{"Normal", Normal}, {"Easy", Easy}, {"Nightmare", Nightmare}});
     AddChoice(parser, "--run-type", options.runType, "The kind of a new run",
               {{"Tolvar", Tolvar}, {"Descent", Descent}, {"Hades", Hades}, {"Chronos", Chronos}});
-    AddChoice(parser, "--policy", options.policy, "Play to win, make any legal move, or click anywhere",
-              {{"skilled", PolicyKind::skilled}, {"random", PolicyKind::random}, {"monkey", PolicyKind::monkey}});
+    AddChoice(
+        parser, "--policy", options.policy, "Play to win, make any legal move, or click anywhere",
+        {{"skilled", PolicyKind::skilled}, {"random", PolicyKind::random}, {"monkey", PolicyKind::monkey}});
     AddChoice(parser, "--profile", options.profile, "Start with nothing or with everything unlocked",
               {{"fresh", ProfileKind::fresh}, {"veteran", ProfileKind::veteran}});
     parser.add_option("--language", options.language, "Play in this language")

@@ -22,7 +22,10 @@ constexpr double MEGABYTE = 1 << 20;
 
 /// A run that the skilled player takes a long way.
 Options LongRun(std::uint64_t seed = 1) {
-    return {.seed = seed, .mode = Core::GameMode::Easy, .runType = Core::RunType::Descent, .profile = ProfileKind::veteran};
+    return {.seed = seed,
+            .mode = Core::GameMode::Easy,
+            .runType = Core::RunType::Descent,
+            .profile = ProfileKind::veteran};
 }
 
 /// Plays with everything that a player's game has: a window, if need be an unseen one, and sound.
@@ -93,11 +96,21 @@ void WholeFrame(Runtime& runtime) {
 }
 
 /// Nothing but the calls of SDL, for quads and textures that are ready.
-void QuadsAlone(Runtime& runtime) { runtime.ShowFrame(); }
+void QuadsAlone(Runtime& runtime) {
+    runtime.ShowFrame();
+}
 
-BENCHMARK_CAPTURE(OnBusiestFloor, StepAndPrepare, StepAndPrepare)->Iterations(3000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(OnBusiestFloor, WholeFrame, WholeFrame)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OnBusiestFloor, QuadsAlone, QuadsAlone)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OnBusiestFloor, StepAndPrepare, StepAndPrepare)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OnBusiestFloor, WholeFrame, WholeFrame)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OnBusiestFloor, QuadsAlone, QuadsAlone)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Every frame of a run is stepped and prepared, with its pictures and sounds decoded, but not shown.
 void SlowestFrameOfARun(benchmark::State& state) {
@@ -120,7 +133,10 @@ void SlowestFrameOfARun(benchmark::State& state) {
             textures = std::max(textures, static_cast<double>(System::Memory().textureBytes) / MEGABYTE);
         };
         Play(session, state);
-        state.counters = {{"slowest_ms", slowest}, {"over_33_ms", late}, {"peak_heap_MB", heap}, {"peak_textures_MB", textures}};
+        state.counters = {{"slowest_ms", slowest},
+                          {"over_33_ms", late},
+                          {"peak_heap_MB", heap},
+                          {"peak_textures_MB", textures}};
     }
 }
 BENCHMARK(SlowestFrameOfARun)->Iterations(1)->Unit(benchmark::kSecond);
@@ -133,7 +149,8 @@ void FiftyRuns(benchmark::State& state) {
         frames += Session(LongRun(++seed)).Play().frames;
         if (seed == 1) heapAfterFirst = HeapMegabytes();
     }
-    state.counters = {{"frames", {frames, benchmark::Counter::kIsRate}}, {"heap_growth_MB", HeapMegabytes() - heapAfterFirst}};
+    state.counters = {{"frames", {frames, benchmark::Counter::kIsRate}},
+                      {"heap_growth_MB", HeapMegabytes() - heapAfterFirst}};
 }
 BENCHMARK(FiftyRuns)->Iterations(50)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,8 @@ constexpr float CARD_SCALE = 0.6f;
 }  // namespace
 
 Node& CardFlight::AddNode() {
-    Node& flight = LevelRenderer::Instance->uiManager->node.AddChild("cardFlight").Anchored(Anchor::bottomLeft);
+    Node& flight =
+        LevelRenderer::Instance->uiManager->node.AddChild("cardFlight").Anchored(Anchor::bottomLeft);
     flight.hittable = false;
     return flight;
 }

@@ -39,7 +39,8 @@ Routine OpenChestPackAnim::Animate(const Core::Card* card, float delay) {
         const float distance = Random::Range(MIN_BURST_DISTANCE, MAX_BURST_DISTANCE);
         Tweens::Sequence(face)
             .AppendCallback([] { PlaySound("card_gain"); })
-            .Append(Tweens::Move(face, t0 + distance * Vec2(std::cos(angle), std::sin(angle)), SPAWN_DURATION))
+            .Append(
+                Tweens::Move(face, t0 + distance * Vec2(std::cos(angle), std::sin(angle)), SPAWN_DURATION))
             .AppendInterval(PAUSE_DURATION + DELAY_BETWEEN_CARDS * static_cast<float>(i))
             .Append(FlyToDeck(face, MOVE_TO_DECK_DURATION))
             .AppendCallback([this, &face] { AnimationEnd(face); });

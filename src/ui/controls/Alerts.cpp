@@ -22,7 +22,8 @@ Node& Alerts::AddBox(std::string key, Kind kind) {
     Node& box = node.AddChild(key).Stretched().Hidden();
     UI::AddBackdrop(box);
     Node& panel = UI::AddPanel(box, "panel", {520, 240});
-    UI::AddLabel(panel, std::move(key), {.box = {440, 100}, .size = UI::Theme::FontSize::HEADING}).node.At(0, 38);
+    UI::AddLabel(panel, std::move(key), {.box = {440, 100}, .size = UI::Theme::FontSize::HEADING})
+        .node.At(0, 38);
     if (kind == Kind::acknowledge) {
         UI::AddButton(panel, "Answer_ok", {}).node.At(0, -56);
     } else {

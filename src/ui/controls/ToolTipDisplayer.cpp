@@ -9,16 +9,20 @@ ToolTipDisplayer& ToolTipDisplayer::AddTo(Node& widget, std::string key) {
     Node& tip = UI::AddPanel(widget, "tooltip", {0, 40}, UI::PanelStyle::tooltip).Hidden();
     tip.pivot = Anchor::topLeft;
     tip.Add<RowLayout>(LayoutStyle{.padding = {UI::Theme::Space::MEDIUM, 0}, .fitContent = true});
-    UI::AddLabel(tip, std::move(key), {.box = {0, 32}, .size = UI::Theme::FontSize::SMALL, .color = UI::Theme::IVORY});
+    UI::AddLabel(tip, std::move(key),
+                 {.box = {0, 32}, .size = UI::Theme::FontSize::SMALL, .color = UI::Theme::IVORY});
     return widget.Add<ToolTipDisplayer>(tip);
 }
 
 ToolTipDisplayer::ToolTipDisplayer(Node& content)
-    : _toolTipContent(content), _toolTipOriginalParent(content.Parent()), _originalPosition(node.WorldPosition()) {}
+    : _toolTipContent(content),
+      _toolTipOriginalParent(content.Parent()),
+      _originalPosition(node.WorldPosition()) {}
 
 void ToolTipDisplayer::StartAppearanceDelay() {
     _currentSequence.Kill();
-    _currentSequence = Tweens::Sequence(*this).AppendInterval(APPEARANCE_DELAY).AppendCallback([this] { Show(); });
+    _currentSequence =
+        Tweens::Sequence(*this).AppendInterval(APPEARANCE_DELAY).AppendCallback([this] { Show(); });
 }
 
 void ToolTipDisplayer::Show() {
@@ -32,7 +36,8 @@ void ToolTipDisplayer::Show() {
 
     const Vec2 pointer = Input::PointerPosition();
     const Vec2 size = tip.LocalRect().Size();
-    tip.SetWorldPosition({std::min(pointer.x, SCREEN_SIZE.x - size.x), std::max(pointer.y - BELOW_POINTER, size.y)});
+    tip.SetWorldPosition(
+        {std::min(pointer.x, SCREEN_SIZE.x - size.x), std::max(pointer.y - BELOW_POINTER, size.y)});
 }
 
 void ToolTipDisplayer::HideToolTip() {

@@ -12,7 +12,8 @@ namespace Vessa::UI {
 using Core::Game;
 
 EndTurnbutton::EndTurnbutton()
-    : button(TurnButton::Build(node, "ui_end_turn", "Hud_endTurn", ButtonStyle::primary, [this] { OnClick(); })) {
+    : button(TurnButton::Build(node, "ui_end_turn", "Hud_endTurn", ButtonStyle::primary,
+                               [this] { OnClick(); })) {
     button.node.Add<InfoOnHover>("Hud_endTurn_info");
 }
 

@@ -46,7 +46,8 @@ Node& AddWave(Node& well) {
 }
 
 Text& AddNumber(Node& bar, std::string name, float size, float y) {
-    Text& number = AddText(bar, std::move(name), {.size = size, .color = Theme::IVORY, .bold = true, .outlined = true});
+    Text& number =
+        AddText(bar, std::move(name), {.size = size, .color = Theme::IVORY, .bold = true, .outlined = true});
     number.node.At(0, y);
     return number;
 }

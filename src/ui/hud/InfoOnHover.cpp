@@ -19,7 +19,8 @@ InfoOnHover::InfoOnHover(std::string key1, std::string key2, std::string key3)
 }
 
 void InfoOnHover::OnPointerEnter(const PointerEvent&) {
-    Renderer::LevelRenderer::Instance->infoPanel->SetData(Localization::Translate(line1Key), Line(line2Key), Line(line3Key));
+    Renderer::LevelRenderer::Instance->infoPanel->SetData(Localization::Translate(line1Key), Line(line2Key),
+                                                          Line(line3Key));
 }
 
 void InfoOnHover::OnPointerExit(const PointerEvent&) {

@@ -10,7 +10,9 @@ namespace Vessa::UI {
 using Renderer::LevelRenderer;
 
 PopupOpener::PopupOpener(std::string infoKey, std::string popupName)
-    : gamepadSelectionObject(AddFocusOutline(node)), _infoKey(std::move(infoKey)), _popupName(std::move(popupName)) {
+    : gamepadSelectionObject(AddFocusOutline(node)),
+      _infoKey(std::move(infoKey)),
+      _popupName(std::move(popupName)) {
     node.Add<Control>();
 }
 

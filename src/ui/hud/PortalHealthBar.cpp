@@ -13,7 +13,8 @@ PortalHealthBar::PortalHealthBar(int lives) {
 
 void PortalHealthBar::SetHealth(int health) {
     int i = 0;
-    for (Image* life : lifeImages) life->sprite = Assets::Get<Sprite>(i++ < health ? "ui_heart" : "ui_heart_empty");
+    for (Image* life : lifeImages)
+        life->sprite = Assets::Get<Sprite>(i++ < health ? "ui_heart" : "ui_heart_empty");
 }
 
 }  // namespace Vessa::UI

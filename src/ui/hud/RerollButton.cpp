@@ -16,15 +16,18 @@ using Core::Game;
 /// The question that the armed button asks, with the animator that pops it up.
 Animator& AddQuestion(Node& widget) {
     Node& holder = widget.AddChild("confirmation").At(-50, 62);
-    Node& question = AddPanel(holder, "question", {230, 72}, PanelStyle::tooltip).Anchored(Anchor::bottom).Hidden();
-    AddLabel(question, "Hud_reroll_confirm", {.box = {206, 58}, .size = 18, .color = Theme::OCHRE, .bold = true});
+    Node& question =
+        AddPanel(holder, "question", {230, 72}, PanelStyle::tooltip).Anchored(Anchor::bottom).Hidden();
+    AddLabel(question, "Hud_reroll_confirm",
+             {.box = {206, 58}, .size = 18, .color = Theme::OCHRE, .bold = true});
     return holder.Add<Animator>("rerollQuestion");
 }
 
 }  // namespace
 
 RerollButton::RerollButton()
-    : button(TurnButton::Build(node, "ui_reroll", "Hud_reroll", ButtonStyle::secondary, [this] { OnClick(); })),
+    : button(
+          TurnButton::Build(node, "ui_reroll", "Hud_reroll", ButtonStyle::secondary, [this] { OnClick(); })),
       countText(AddCountBadge(button.node, {38, 34})),
       gamepadSelectionObject(AddFocusOutline(node)),
       animator(AddQuestion(node)) {
@@ -49,7 +52,8 @@ void RerollButton::SetInteractionPermitted(bool interactionPermitted) {
 
 void RerollButton::UpdateVisibility() {
     const Core::Run* run = Game::Instance->run.get();
-    SetVisible(_allowVisible && _count > 0 && _interactionPermitted && run && !run->tutorialActive && !run->portalMode);
+    SetVisible(_allowVisible && _count > 0 && _interactionPermitted && run && !run->tutorialActive &&
+               !run->portalMode);
 }
 
 void RerollButton::SetVisible(bool shown) {

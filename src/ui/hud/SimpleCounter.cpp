@@ -12,7 +12,8 @@ constexpr float PUNCH_DURATION = 0.2f;
 Text& AddPlate(Node& counter, std::string_view icon) {
     AddPanel(counter.Sized(SIZE), "plate", SIZE, PanelStyle::pill);
     AddIcon(counter, icon, 48).node.At(-36, 0);
-    AddLabel(counter, "Hud_toGo", {.box = {64, 20}, .size = 14, .color = Theme::FADED_IVORY}).node.At(17, -10);
+    AddLabel(counter, "Hud_toGo", {.box = {64, 20}, .size = 14, .color = Theme::FADED_IVORY})
+        .node.At(17, -10);
     Text& count = AddText(counter, "count", {.size = 21, .color = Theme::IVORY, .bold = true});
     count.node.At(17, 8);
     return count;

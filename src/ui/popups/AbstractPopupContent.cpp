@@ -23,7 +23,8 @@ PopupRenderer& AbstractPopupContent::Frame() {
 }
 
 const Core::Popup* AbstractPopupContent::GetPopup(const std::string& recordName) const {
-    return Core::DataManager::Instance->database.FindPopupByName(recordName.empty() ? popupDataName : recordName);
+    return Core::DataManager::Instance->database.FindPopupByName(recordName.empty() ? popupDataName
+                                                                                    : recordName);
 }
 
 std::string AbstractPopupContent::GetImagePath(int image) const {
@@ -78,8 +79,10 @@ Button& AbstractPopupContent::AddConfirmButton(std::string key) {
 
 AbstractPopupContent::Buttons AbstractPopupContent::AddChoiceButtons(Choice decline, Choice accept) {
     const auto add = [this](Choice choice, float side) -> Button& {
-        Button& button = AddButton(node, std::move(choice.key), std::move(choice.action), {.style = choice.style});
-        button.node.Anchored(Anchor::bottom).At(side * (Theme::BUTTON_SIZE.x + Theme::Space::MEDIUM) / 2, BUTTON_BOTTOM);
+        Button& button =
+            AddButton(node, std::move(choice.key), std::move(choice.action), {.style = choice.style});
+        button.node.Anchored(Anchor::bottom)
+            .At(side * (Theme::BUTTON_SIZE.x + Theme::Space::MEDIUM) / 2, BUTTON_BOTTOM);
         inputScreenData.buttons.emplace_back(button);
         return button;
     };

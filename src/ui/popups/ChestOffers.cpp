@@ -60,7 +60,8 @@ Packs GetChestPacks(ChestType chestType, int chestLife, int forceQty) {
     if (chestType == ChestType::bone) return GetBoneChestPacks(chestLife);
 
     Packs packs;
-    for (const auto* pack : Core::PlayerCardsController::GetChestPacks(chestType == ChestType::red, chestLife, forceQty)) {
+    for (const auto* pack :
+         Core::PlayerCardsController::GetChestPacks(chestType == ChestType::red, chestLife, forceQty)) {
         packs.push_back(Borrow(pack));
     }
     return packs;
@@ -72,7 +73,8 @@ Packs GetBoneChestPacks(int chestLife) {
     while (std::ssize(names) < count) names.emplace_back("sword");
 
     Packs packs;
-    for (int i = 0; i < count; ++i) packs.push_back(std::make_shared<Core::SimpleChestPack>(Offer::Draw(names)));
+    for (int i = 0; i < count; ++i)
+        packs.push_back(std::make_shared<Core::SimpleChestPack>(Offer::Draw(names)));
     return packs;
 }
 
@@ -86,7 +88,8 @@ int GetChestPackCardQuantity(ChestType chestType, const Core::Card& card, const 
     return std::max(quantity, 1);
 }
 
-std::vector<CardPackRendererList*> AddChestPacks(Node& parent, ChestType chestType, int chestLife, int forceQty) {
+std::vector<CardPackRendererList*> AddChestPacks(Node& parent, ChestType chestType, int chestLife,
+                                                 int forceQty) {
     const bool firePower = Game::Instance->playerController->HasActivePower("firePower");
     std::vector<CardPackRendererList*> widgets;
     for (const auto& pack : GetChestPacks(chestType, chestLife, forceQty)) {
@@ -107,7 +110,8 @@ void Grant(const CardPackRendererList& pack, float delay) {
     Core::PlayerCardsController& cards = *Game::Instance->playerCardsController;
     int leftOutOfHand = 0;
     for (int copy = 0; copy < pack.Copies(); ++copy) {
-        const bool toHand = run.portalMode || std::ssize(run.hand) < Core::Constants::Instance->MAX_CARDS_IN_HAND;
+        const bool toHand =
+            run.portalMode || std::ssize(run.hand) < Core::Constants::Instance->MAX_CARDS_IN_HAND;
         if (toHand) {
             cards.AddCardToHand(pack.Card(), Core::NEW_CARD);
         } else {
@@ -115,7 +119,8 @@ void Grant(const CardPackRendererList& pack, float delay) {
         }
         cards.AddCardToDeck(pack.Card().name, Core::NEW_CARD, pack.Quantity() - (toHand ? 1 : 0));
     }
-    CardFlight::Create<OpenChestPackAnim>().StartAnim(pack.Card(), leftOutOfHand + pack.Quantity() - 1, delay);
+    CardFlight::Create<OpenChestPackAnim>().StartAnim(pack.Card(), leftOutOfHand + pack.Quantity() - 1,
+                                                      delay);
 }
 
 void ShowGrantedCards() {

@@ -20,7 +20,8 @@ using Packs = std::vector<std::shared_ptr<const Core::IChestPack>>;
 Packs GetChestPacks(Core::ChestType chestType, int chestLife, int forceQty = 0);
 /// Cards that this run has played, made up with swords.
 Packs GetBoneChestPacks(int chestLife);
-int GetChestPackCardQuantity(Core::ChestType chestType, const Core::Card& card, const Core::IChestPack& chestPack);
+int GetChestPackCardQuantity(Core::ChestType chestType, const Core::Card& card,
+                             const Core::IChestPack& chestPack);
 
 /// Draws an offer and adds a widget for each of its packs to `parent`.
 std::vector<CardPackRendererList*> AddChestPacks(Node& parent, Core::ChestType chestType, int chestLife,

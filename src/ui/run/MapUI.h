@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/Engine.h"
 #include "ui/controls/AsyncImage.h"
 

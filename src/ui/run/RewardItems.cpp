@@ -15,7 +15,8 @@ constexpr float SELECTED_REROLL_SCALE = 2;
 constexpr float REROLL_MARK_SIZE = 30;
 
 Node& AddRerollMark(SimpleRewardItem& item) {
-    Node& mark = item.node.AddChild("reroll").At(0, -SimpleRewardItem::SIZE / 2 - 14).Sized(48, REROLL_MARK_SIZE);
+    Node& mark =
+        item.node.AddChild("reroll").At(0, -SimpleRewardItem::SIZE / 2 - 14).Sized(48, REROLL_MARK_SIZE);
     mark.Add<Button>([&item] { item.RerollObjectClicked(); });
     Image& plate = AddPicture(mark, "ui_pill", {50, 28});
     plate.borderScale = 0.7f;
@@ -32,7 +33,8 @@ void RewardCardRenderer::SetBackgroundImage() {
     }
     const std::string kind = card->damageType == Core::Card::DamageType::magic ? "magic" : "weapon";
     backgroundImage.Load("medal_card_" + kind + "_menu", [this, kind] {
-        if (!backgroundImage.sprite) Log::Warning("Card background image not found ({} ; {})", card->name, kind);
+        if (!backgroundImage.sprite)
+            Log::Warning("Card background image not found ({} ; {})", card->name, kind);
     });
 }
 
@@ -42,7 +44,8 @@ SimpleRewardItem::SimpleRewardItem(RewardsPanel& panel)
       versoObject(content.AddChild("verso").Sized(Vec2(SIZE))),
       background(AddAsyncImage(versoObject, "face", Vec2(SIZE))),
       rerollObject(AddRerollMark(*this)),
-      rerollCount(AddText(rerollObject, "count", {.size = Theme::FontSize::SMALL, .color = Theme::IVORY, .bold = true})),
+      rerollCount(AddText(rerollObject, "count",
+                          {.size = Theme::FontSize::SMALL, .color = Theme::IVORY, .bold = true})),
       _rewardsPanel(panel),
       _gamepadSelectionObject(AddFocusOutline(node)) {
     content.Add<Button>([this] { OnPointerClickBody(); });
@@ -151,8 +154,9 @@ void CardRewardItem::ShowReward(const Core::IReward& reward) {
     numberText.text = std::to_string(classic.number);
     background.Load(classic.GetBackgroundName());
 
-    const Core::Card* card =
-        classic.type == Type::card ? Core::DataManager::Instance->database.FindCardByName(classic.name) : nullptr;
+    const Core::Card* card = classic.type == Type::card
+                                 ? Core::DataManager::Instance->database.FindCardByName(classic.name)
+                                 : nullptr;
     cardRenderer.node.SetActive(card != nullptr);
     if (card) cardRenderer.SetDefinition(*card);
 }

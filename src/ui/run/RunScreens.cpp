@@ -22,11 +22,12 @@ void BuildTutorial(Renderer::LevelRenderer& views) {
     views.tutorialMessagePanel = &canvas.Add<TutorialMessagePanel>();
     views.tutorialMessagePanel->skip.skip.Add([&tutorial] { tutorial.CloseTutorial(); });
 
-    Button& howToPlay = AddButton(AddCanvas(*views.gameUI, "howToPlay", Theme::Order::HUD + 1), "Tutorial_howToPlay",
-                                  [&tutorial] { tutorial.StartTutorial(); },
+    Button& howToPlay = AddButton(AddCanvas(*views.gameUI, "howToPlay", Theme::Order::HUD + 1),
+                                  "Tutorial_howToPlay", [&tutorial] { tutorial.StartTutorial(); },
                                   {.style = ButtonStyle::secondary, .size = {250, 52}, .icon = "ui_help"});
     SimpleManualNavigationItem::AddTo(howToPlay);
-    tutorial.howToPlayObject = &howToPlay.node.Anchored(Anchor::topRight).At(-Theme::Space::SCREEN_MARGIN, -66).Hidden();
+    tutorial.howToPlayObject =
+        &howToPlay.node.Anchored(Anchor::topRight).At(-Theme::Space::SCREEN_MARGIN, -66).Hidden();
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ void BuildRunScreens(Node& scene) {
     views.mapUI = &AddCanvas(scene, "mapUI", Theme::Order::MAP).Hidden().Add<MapUI>();
     views.portalModeProgressionScreen =
         &AddCanvas(scene, "spiritTrack", Theme::Order::MAP).Hidden().Add<PortalModeProgressionScreen>();
-    views.gameOverPanel = &AddCanvas(scene, "gameOver", Theme::Order::GAME_OVER).Hidden().Add<GameOverPanel>();
+    views.gameOverPanel =
+        &AddCanvas(scene, "gameOver", Theme::Order::GAME_OVER).Hidden().Add<GameOverPanel>();
     views.rewardsPanel = &AddCanvas(scene, "rewards", Theme::Order::REWARDS).Hidden().Add<RewardsPanel>();
     BuildTutorial(views);
 }

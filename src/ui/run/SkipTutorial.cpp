@@ -21,7 +21,8 @@ Image& AddBar(Node& parent) {
 
 SkipTutorial::SkipTutorial() : _bar(AddBar(node)) {
     node.Add<HitArea>();
-    AddLabel(node, "Tutorial_skip", {.box = SIZE - Vec2(20, 4), .size = Theme::FontSize::SMALL, .color = Theme::IVORY});
+    AddLabel(node, "Tutorial_skip",
+             {.box = SIZE - Vec2(20, 4), .size = Theme::FontSize::SMALL, .color = Theme::IVORY});
 }
 
 void SkipTutorial::OnDisable() {

@@ -64,8 +64,10 @@ const Node& Menus::NextClick() {
     if (const auto* types = dynamic_cast<const UI::SelectRunTypeScreen*>(page))
         return Select(*types, &UI::RunTypeItem::runType, _options.runType);
     if (const auto* newGame = dynamic_cast<const UI::NewGameScreen*>(page)) return OnNewGame(*newGame);
-    if (const auto* memories = dynamic_cast<const UI::BonusSelectionScreen*>(page)) return OnMemories(*memories);
-    if (const auto* friends = dynamic_cast<const UI::FriendSelectionScreen*>(page)) return OnCompanions(*friends);
+    if (const auto* memories = dynamic_cast<const UI::BonusSelectionScreen*>(page))
+        return OnMemories(*memories);
+    if (const auto* friends = dynamic_cast<const UI::FriendSelectionScreen*>(page))
+        return OnCompanions(*friends);
     return page->backButton.node;
 }
 

@@ -17,7 +17,8 @@ using namespace Core;
 
 bool CanBeTaken(const Monster& monster) {
     using enum Monster::Family;
-    return monster.petrified || Utility::IsAnyOf(monster.family, coin, chest, amphora, bonus, diamond, stairs);
+    return monster.petrified ||
+           Utility::IsAnyOf(monster.family, coin, chest, amphora, bonus, diamond, stairs);
 }
 
 void AddPlays(const CardPtr& held, std::vector<Move>& moves) {

@@ -29,7 +29,8 @@ public:
     }
     void Consider(const std::vector<UI::CardPackRendererList*>& packs) {
         for (const UI::CardPackRendererList* pack : packs) {
-            if (!pack->Selected()) Consider({Offer::Kind::pack, pack->Card().name, pack->Quantity()}, pack->node);
+            if (!pack->Selected())
+                Consider({Offer::Kind::pack, pack->Card().name, pack->Quantity()}, pack->node);
         }
     }
     /// The confirm button shows once enough has been picked.

@@ -10,8 +10,9 @@ namespace Vessa::Autoplay {
 
 /// Looks the game over whenever the move comes to the player, and reads the labels every few frames.
 ///
-/// Its trace has an entry for each `[screen]` that opens, for the state at each `[turn]` start and before each
-/// further `[move]`, and for Vessa's `[fall]`. The soak test reads it to tell what a killed game has lost.
+/// Its trace has an entry for each `[screen]` that opens, for the state at each `[turn]` start and before
+/// each further `[move]`, and for Vessa's `[fall]`. The soak test reads it to tell what a killed game has
+/// lost.
 class Referee {
 public:
     explicit Referee(bool traces) : _traces(traces) {}

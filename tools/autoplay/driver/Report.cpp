@@ -30,8 +30,8 @@ std::string Report::ToJson() const {
     for (const std::string& error : errors) errorList += (errorList.empty() ? "" : ",") + Quoted(error);
     return fmt::format(
         R"({{"seed":{},"outcome":"{}","cause":{},"floor":{},"floorName":{},"turns":{},"frames":{},"errors":[{}]}})",
-        seed, OUTCOME_NAMES.at(static_cast<std::size_t>(outcome)), cause.empty() ? "null" : Quoted(cause), floor,
-        Quoted(floorName), turns, frames, errorList);
+        seed, OUTCOME_NAMES.at(static_cast<std::size_t>(outcome)), cause.empty() ? "null" : Quoted(cause),
+        floor, Quoted(floorName), turns, frames, errorList);
 }
 
 }  // namespace Vessa::Autoplay

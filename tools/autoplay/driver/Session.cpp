@@ -43,7 +43,8 @@ std::string CauseOfLoss(const Core::Run& run) {
 
 }  // namespace
 
-Session::Session(Options options) : _options(std::move(options)), _policy(MakePolicy(_options)), _referee(_options.trace) {
+Session::Session(Options options)
+    : _options(std::move(options)), _policy(MakePolicy(_options)), _referee(_options.trace) {
     if (_options.dataDirectory.empty()) _temporaryDirectory = MakeTemporaryDirectory();
     if (!_options.shotDirectory.empty()) std::filesystem::create_directories(_options.shotDirectory);
     if (_options.policy == PolicyKind::monkey) _monkey.emplace(_options.seed);
@@ -65,7 +66,8 @@ Report Session::Play() {
     try {
         if (Preparation::NeedsSave(_options)) PrepareSave();
         Launch();
-        while (PlayFrame()) {}
+        while (PlayFrame()) {
+        }
         Close();
     } catch (const std::exception& failure) {
         NoteError(failure.what());
@@ -115,7 +117,8 @@ bool Session::PlayFrame() {
         }
     }
 
-    const float seconds = _monkey ? _monkey->FrameTime() : 1.0f / static_cast<float>(_options.framesPerSecond);
+    const float seconds =
+        _monkey ? _monkey->FrameTime() : 1.0f / static_cast<float>(_options.framesPerSecond);
     if (std::optional<std::string> stall = _watchdog.Watch(screen, seconds)) {
         NoteError(std::move(*stall));
         _report.outcome = Outcome::stalled;
