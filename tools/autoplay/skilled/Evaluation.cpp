@@ -30,6 +30,10 @@ float HealthWorth(const Position& position) {
            FEAR_OF_DEATH * std::exp(-health / FEAR_RANGE);
 }
 
+bool IsAsleep(const Piece& piece) {
+    return piece.Is(Role::curse) && piece.state == Core::CurseState::hidden;
+}
+
 float HitsNeeded(const Piece& piece) {
     const auto life = static_cast<float>(piece.life);
     const bool parries = piece.shielded && piece->shield == Monster::Shield::weapon;
@@ -38,7 +42,7 @@ float HitsNeeded(const Piece& piece) {
     switch (piece.species->role) {
         case Role::hydra: return std::ceil(life / DAMAGE_PER_HYDRA_HIT) + 0.05f * life + defences;
         case Role::bear: return piece.state == Core::BearState::happy ? 0 : 2;
-        case Role::curse: return life + (piece.state == Core::CurseState::hidden ? 1 : 0) + defences;
+        case Role::curse: return life + (IsAsleep(piece) ? 1 : 0) + defences;
         case Role::pandora: return life * HITS_PER_PANDORA_LIFE;
         case Role::medusa:
         case Role::charon: return life * 2;
@@ -80,9 +84,7 @@ private:
     };
 
     float HarmPerTurn(const Piece& piece) const {
-        const bool asleep = (piece.Is(Role::curse) && piece.state == Core::CurseState::hidden) ||
-                            (piece.Is(Role::bear) && piece.state == Core::BearState::happy);
-        if (piece.petrified || asleep) return 0;
+        if (piece.petrified || (piece.Is(Role::bear) && piece.state == Core::BearState::happy)) return 0;
         const float harm = static_cast<float>(piece.species->damage) * _healthPrice + piece.species->nuisance;
         return piece.Is(Role::cyclop) || piece.stunned > 0 ? harm / 2 : harm;
     }
@@ -102,6 +104,7 @@ private:
 
         float price = HitsNeeded(piece) * (_situation.hitPrice + TURNS_EXPOSED_PER_HIT * HarmPerTurn(piece));
         price -= _situation.hope * species.prize;
+        if (IsAsleep(piece)) price += HarmPerTurn(piece);
         if (species.successor && species.successor->role == Role::pickup)
             price += ClearingPrice(Piece::Of(*species.successor));
         return price;
@@ -109,7 +112,7 @@ private:
 
     /// What it costs to leave it where it is.
     float StandingPrice(const Piece& piece, int row) const {
-        if (!piece.IsCreature() || row >= _situation.actingRows) return 0;
+        if (!piece.IsCreature() || IsAsleep(piece) || row >= _situation.actingRows) return 0;
         const bool acts = piece.Reaches(row) || (piece->jump && row == 1);
         if (!acts) return 0;
         const float harm = HarmPerTurn(piece);

@@ -58,7 +58,7 @@ int DamageTo(const Piece& piece, const Blow& blow) {
 
 void Reward(Position& position, const Piece& slain, const Blow& blow) {
     const Species& species = *slain.species;
-    if (slain.IsCreature() || slain.Is(Role::tear)) position.gain += species.prize;
+    if ((slain.IsCreature() && (slain->boss || !slain.petrified)) || slain.Is(Role::tear)) position.gain += species.prize;
     if (slain->Extraturn()) ++position.hourglasses;
     if (position.timeStopped) {
         position.Heal(HEALTH_PER_TIMELESS_KILL);

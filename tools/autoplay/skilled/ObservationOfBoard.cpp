@@ -29,7 +29,7 @@ const std::map<std::string_view, Role> ROLES_BY_NAME{
 /// For each point of life.
 const std::map<std::string_view, float> PRIZES{
     {"chestRed", 5.5f}, {"chestBone", 3}, {"jar", 2.5f}, {"curseJar", 0.8f}, {"shop", POWER}, {"bonus", 6},
-    {"retry", 8}, {"stairsSecret", 4}, {"wallSecret", 4}, {"stairsPortal", 7}, {"wallPortal", 7},
+    {"retry", 8}, {"stairsSecret", 4}, {"wallSecret", 4}, {"stairsPortal", 11}, {"wallPortal", 11},
     {"charon", 8}};
 // clang-format on
 
@@ -153,6 +153,7 @@ void PresumeExit(Position& position, const Species& stairs, const Notes& notes) 
     const auto unlikeliness = [&](const Lane& lane) {
         int work = notes.statuesBroken[&lane - position.lanes.data()];
         for (const Piece& piece : lane.Pieces()) {
+            if (!piece) continue;
             if (piece->boss) work -= 100;
             if (piece->family == Family::wall) work += 50;
             if (!piece.CanBeTaken()) work += piece.life;

@@ -14,6 +14,8 @@ using Forecast::Step;
 constexpr float CURIOSITY = 0.35f;
 /// After so many turns of waiting she plays something, if only to draw another card.
 constexpr int MOST_PASSES = 3;
+/// In one lane that shows nothing but more of them.
+constexpr int MOST_STATUES = 12;
 /// A hand that cannot prevent this much damage is worth a reroll.
 constexpr int DAMAGE_WORTH_A_REROLL = 4;
 
@@ -54,6 +56,10 @@ Move SkilledPolicy::Think() {
     std::vector<Step> steps = Forecast::Steps(position);
     const bool mustAct = _passesInARow >= MOST_PASSES && steps.size() > 1;
     std::erase_if(steps, [&](Step step) {
+        if (step.card == Step::TAKE && _notes.statuesBroken.at(step.cell.x) > MOST_STATUES &&
+            std::ranges::all_of(position.lanes[step.cell.x].Pieces(), &Piece::petrified)) {
+            return true;
+        }
         if (step.card != Step::PASS) return !isLegal(ToMove(situation, step));
         return mustAct;
     });
