@@ -26,7 +26,7 @@ const std::map<std::string, std::vector<Move>> SOLUTIONS{
     {"herd", {{"axe", {0, 0}}, Pick(0), {"sword", {2, 0}}, {"sword", {2, 0}}}},
     {"roost", {{"axe", {0, 0}}, {"axe", {0, 0}}, Pick(1), {"sword", {1, 0}}}},
     {"snare", {{"axe", {0, 0}}, Pick(0), {"whip", {1, 1}}, {"sword", {2, 0}}, {"sword", {2, 0}}}},
-    {"phalanx", {Pick(2), {"firebullet", {0, 0}}, {"axe", {0, 0}}, {"firebullet", {1, 0}}, {"spear", {2, 0}}}},
+    {"phalanx", {Pick(2), {"firebullet", {0, 0}}, {"axe", {0, 0}}, {"firebullet", {1, 1}}, {"spear", {2, 0}}}},
     {"glue", {{"firebullet", {1, 0}}, {"whip", {0, 2}}, {"axe", {0, 0}}, Pick(1), Pick(1), {"spear", {0, 0}}}},
     {"chain", {{"tsunami", {0, 1}}, Pick(2), {"spear", {2, 0}}, {"sword", {2, 0}}}},
     {"rock", {{"shield"}, {"fireball", {1, 0}}, {"axe", {0, 0}}, {"axe", {0, 0}}, Pick(2), {"fireball", {0, 0}}}},
@@ -43,15 +43,19 @@ protected:
         TakeStairs("stairsPortal");
     }
 
-    static bool IsMirrored(const Core::Floor& riddle) {
-        std::size_t row = 0;
+    static int Lane(int lane, bool mirrored) {
+        return mirrored ? CurrentRun().CurrentFloor()->size - 1 - lane : lane;
+    }
+
+    static bool IsDealt(const Core::Floor& riddle, bool mirrored) {
+        std::map<int, std::size_t> rows;
         for (const Core::Floor::MonsterRef& entry : riddle.mainMonsterList) {
-            if (entry.column != 0) continue;
             for (const Core::Monster* monster : entry.monsters) {
-                if (Column(0).at(row++)->name != monster->name) return true;
+                if (Column(Lane(entry.column, mirrored)).at(rows[entry.column]++)->name != monster->name)
+                    return false;
             }
         }
-        return false;
+        return true;
     }
 
     /// Deals it as the first of the track until chance turns it the wanted way.
@@ -63,13 +67,13 @@ protected:
             Floors().StartNewLevel(riddle, true);
             Settle();
             ReadLesson();
-            if (IsMirrored(riddle) == mirrored) return;
+            if (IsDealt(riddle, mirrored)) return;
         }
         FAIL() << "it is never dealt this way round";
     }
 
     void Make(Move move, bool mirrored) {
-        if (mirrored && move.cell != PLAYER_CELL) move.cell.x = CurrentRun().CurrentFloor()->size - 1 - move.cell.x;
+        if (move.cell != PLAYER_CELL) move.cell.x = Lane(move.cell.x, mirrored);
         if (move.card.empty()) {
             Take(move.cell.x);
         } else {
