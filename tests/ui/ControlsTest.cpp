@@ -37,7 +37,7 @@ TEST_F(Controls, AnOvertakenLoadIsDropped) {
     auto& image = UI::AddAsyncImage(widget, "image", {10, 10});
     auto& doomed = UI::AddAsyncImage(widget, "doomed", {10, 10});
     int arrivals = 0;
-    for (const char* address : {"ui_heart", "ui_coin", "ui_map", "ui_star"}) image.Load(address);
+    for (const char* address : {"ui_heart", "ui_coin", "ui_deck", "ui_star"}) image.Load(address);
     doomed.Load("ui_skull", [&] { ++arrivals; });
     const int early = arrivals;
     doomed.node.Destroy();
