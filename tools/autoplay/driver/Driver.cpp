@@ -16,7 +16,11 @@
 #include "render/hand/HandRenderer.h"
 #include "ui/cards/CardRenderer.h"
 #include "ui/hud/EndTurnbutton.h"
+#include "ui/hud/PlusButton.h"
 #include "ui/hud/RerollButton.h"
+#include "ui/hud/UIManager.h"
+#include "ui/popups/PopupRenderer.h"
+#include "ui/popups/ResignPopupContent.h"
 #include "ui/run/CinematicScreen.h"
 #include "ui/run/MapUI.h"
 #include "ui/run/TutorialMessagePanel.h"
@@ -77,6 +81,11 @@ void Driver::Act(Screen screen) {
 }
 
 void Driver::ActInPopup() {
+    const auto* question = dynamic_cast<UI::ResignPopupContent*>(Views().popupRenderer->content);
+    if (question && _resigned) {
+        Click(&question->buttons.accept.node);
+        return;
+    }
     const Popups::Click click = Popups::NextClick(_policy);
     if (click.isDecision && !HasThought()) return;
     if (Click(click.node)) _waitingSince = Time::RealNow();
@@ -88,6 +97,7 @@ void Driver::ActOnBoard() {
         if (LegalMoves().empty()) return;
         _move = _policy.ChooseMove();
         _waitingSince = Time::RealNow();
+        _resigned = _move->kind == Move::Kind::resign;
         if (_options.trace) fmt::print(stderr, "[decision] {}\n", Describe(*_move));
     }
 
@@ -106,6 +116,10 @@ void Driver::ActOnBoard() {
 }
 
 const Node* Driver::NextClickOf(const Move& move) {
+    if (move.kind == Move::Kind::resign) {
+        const UI::PlusButton& menu = *Views().uiManager->plusButton;
+        return menu.open ? &menu.verticalButtonListTransform.Require("Menu_resign") : &menu.button.node;
+    }
     if (move.kind == Move::Kind::endTurn) return &Views().endTurnButton->button.node;
     if (move.kind == Move::Kind::reroll) return &Views().rerollButton->button.node;
 

@@ -20,6 +20,8 @@ public:
     /// The node to click next in order to make a move: first a card, if need be, and then its target.
     static const Node* NextClickOf(const Move& move);
 
+    bool HasResigned() const { return _resigned; }
+
 private:
     void ActOnBoard();
     void ActInPopup();
@@ -34,6 +36,7 @@ private:
     std::optional<Move> _move;
     /// A crystal takes a click for each coin, but is one decision.
     Vector2I _lastCrystal = NO_CELL;
+    bool _resigned = false;
     double _waitingSince = 0;
     double _nextClickAt = 0;
 };

@@ -66,6 +66,7 @@ std::string Describe(const Move& move) {
         case Move::Kind::take: return "take " + where;
         case Move::Kind::endTurn: return "end the turn";
         case Move::Kind::reroll: return "reroll";
+        case Move::Kind::resign: return "resign";
     }
     return {};
 }

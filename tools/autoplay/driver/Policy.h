@@ -9,7 +9,7 @@ namespace Vessa::Autoplay {
 
 /// One decision at the board.
 struct Move {
-    enum class Kind { play, take, endTurn, reroll };
+    enum class Kind { play, take, endTurn, reroll, resign };
 
     friend bool operator==(const Move&, const Move&) = default;
 
@@ -35,7 +35,7 @@ class Policy {
 public:
     virtual ~Policy() = default;
 
-    /// One of `LegalMoves()`, of which there is at least one.
+    /// One of `LegalMoves()`, of which there is at least one, or her resignation.
     virtual Move ChooseMove() = 0;
     /// The offer that is rated highest is taken.
     virtual float Rate(const Offer& offer) = 0;

@@ -149,7 +149,8 @@ void Session::FollowRun() {
     if (!Game::Instance->RunEnded()) return;
     _runEnded = true;
     _report.outcome = Core::Turns().RunWon() ? Outcome::won : Outcome::lost;
-    if (_report.outcome == Outcome::lost) _report.cause = CauseOfLoss(*run);
+    if (_report.outcome == Outcome::lost)
+        _report.cause = _driver->HasResigned() ? "resigned" : CauseOfLoss(*run);
 }
 
 bool Session::IsOver(Screen screen) const {
