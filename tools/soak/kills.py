@@ -70,7 +70,8 @@ def judge(whole, killed, continued):
     raise Failure(f"killed in\n{cut_short.text}but went on from\n{first.text if first else 'nowhere'}")
 
 
-def kill_and_continue(program, seed):
+def kill_and_continue(program, seeds):
+    (seed,) = seeds
     dice = random.Random(~seed)
     command = command_for(program, seed, POLICIES) + ["--trace"]
     try:

@@ -1,9 +1,10 @@
-"""One run of the autoplayer: how it is chosen from its seed, started and judged."""
+"""Runs of the autoplayer: how they are chosen from a seed, started and judged."""
 
 import json
 import random
 import shlex
 import subprocess
+import tempfile
 from dataclasses import dataclass, field
 
 POLICIES = ("skilled", "random", "monkey")
@@ -33,7 +34,7 @@ def command_for(program, seed, policies=POLICIES):
     dice = random.Random(seed)
     options = {
         "seed": seed,
-        "policy": policies[seed % len(policies)],
+        "policy": dice.choice(policies),
         "mode": dice.choice(MODES),
         "run-type": dice.choice(RUN_TYPES),
         "profile": dice.choice(PROFILES),
@@ -52,7 +53,7 @@ class Failure(Exception):
 
 
 def execute(command):
-    """Returns the run's report and what was written to stderr."""
+    """Returns the runs' reports and what was written to stderr."""
     try:
         done = subprocess.run(command, capture_output=True, text=True, timeout=HANG_SECONDS, check=False)
     except subprocess.TimeoutExpired as hang:
@@ -61,14 +62,16 @@ def execute(command):
         lines = done.stderr.splitlines()
         quoted = lines[-QUOTED_LINES:] if "--trace" in command else lines[:QUOTED_LINES]
         raise Failure("\n".join([f"exit status {done.returncode} {done.stdout.strip()}"] + quoted))
-    return json.loads(done.stdout), done.stderr
+    return [json.loads(line) for line in done.stdout.splitlines()], done.stderr
 
 
-def play(program, seed):
-    command = command_for(program, seed)
-    labels = [option_of(command, name) for name in ("policy", "mode", "run-type", "profile")]
-    try:
-        report, _ = execute(command)
-    except Failure as failure:
-        return Result(command, labels, str(failure))
-    return Result(command, labels + [report["outcome"]])
+def play(program, seeds):
+    """Plays the seeds as one player's runs in a row, so that each inherits the rewards of the last."""
+    command = command_for(program, seeds[0]) + ["--runs", str(len(seeds))]
+    labels = [option_of(command, name) for name in ("policy", "mode", "run-type", "profile")] * len(seeds)
+    with tempfile.TemporaryDirectory(prefix="vessa-soak-") as folder:
+        try:
+            reports, _ = execute(command + ["--data-dir", folder])
+        except Failure as failure:
+            return Result(command + ["--data-dir", "NEW_FOLDER"], labels, str(failure))
+    return Result(command, labels + [report["outcome"] for report in reports])

@@ -13,6 +13,8 @@ from pathlib import Path
 from kills import kill_and_continue
 from runs import play
 
+RUNS_IN_A_ROW = 5
+SANITIZED_RUNS_IN_A_ROW = 2
 SECONDS_BETWEEN_LOG_LINES = 15
 
 
@@ -57,17 +59,18 @@ class Progress:
         print(("\r\033[K" if self.live else "") + text, end="" if passing else "\n", flush=True)
 
 
-def soak(title, trial, program, seeds, jobs):
-    """Returns how many trials failed."""
-    progress = Progress(f"{title} from seed {seeds[0]}", len(seeds))
+def soak(title, trial, program, batches, jobs):
+    """Gives each batch of seeds to a trial, and returns how many trials failed."""
+    progress = Progress(f"{title} from seed {batches[0][0]}", sum(map(len, batches)))
     labels = Counter()
-    failed = 0
+    done = failed = 0
     pool = ThreadPoolExecutor(jobs)
     try:
-        trials = [pool.submit(trial, program, seed) for seed in seeds]
-        for done, finished in enumerate(as_completed(trials), 1):
+        trials = {pool.submit(trial, program, seeds): seeds for seeds in batches}
+        for finished in as_completed(trials):
             result = finished.result()
             labels.update(result.labels)
+            done += len(trials[finished])
             if result.problem:
                 failed += 1
                 progress.print(f"FAILED: {result.describe()}")
@@ -81,15 +84,16 @@ def soak(title, trial, program, seeds, jobs):
 def main():
     arguments = parse_arguments()
     stages = [
-        ("runs", play, "release", arguments.runs),
-        ("kills", kill_and_continue, "release", arguments.kills),
-        ("sanitized runs", play, "soak", arguments.sanitized),
+        ("runs", play, "release", arguments.runs, RUNS_IN_A_ROW),
+        ("kills", kill_and_continue, "release", arguments.kills, 1),
+        ("sanitized runs", play, "soak", arguments.sanitized, SANITIZED_RUNS_IN_A_ROW),
     ]
     seed, failed = arguments.seed, 0
-    for title, trial, preset, count in stages:
+    for title, trial, preset, count, batch_size in stages:
         if count > 0:
-            program = build(preset, arguments.jobs)
-            failed += soak(title, trial, program, range(seed, seed + count), arguments.jobs)
+            seeds = range(seed, seed + count)
+            batches = [seeds[i : i + batch_size] for i in range(0, count, batch_size)]
+            failed += soak(title, trial, build(preset, arguments.jobs), batches, arguments.jobs)
             seed += count
     print(f"{failed} failed; the command above each repeats it." if failed else "All clean.")
     return 1 if failed else 0

@@ -65,7 +65,8 @@ void Driver::Act(Screen screen) {
     }
     if (Time::RealNow() < _nextClickAt) return;
     switch (screen) {
-        case Screen::busy: break;
+        case Screen::busy:
+        case Screen::video: break;
         case Screen::cinematic: Click(NextClickInCinematic()); break;
         case Screen::popup: ActInPopup(); break;
         case Screen::reviveOffer: Click(&Views().adRevivePanel->cancelButton->node); break;

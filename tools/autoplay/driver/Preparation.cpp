@@ -3,6 +3,7 @@
 #include "autoplay/driver/Dice.h"
 #include "core/InPlay.h"
 #include "flow/Game.h"
+#include "flow/RewardUtil.h"
 #include "flow/RunLifecycle.h"
 #include "localization/LocalizationManager.h"
 #include "platform/VideoAdManager.h"
@@ -20,6 +21,7 @@ void UnlockEverything(Profile& profile) {
     for (const Friend& companion : Content().friends) profile.unlockedFriends.push_back(companion.name);
     profile.achievementCompletedFriends = profile.unlockedFriends;
     profile.unlockedMemories = ModeTuning().EligibleBonuses();
+    profile.basicRewardAcquired = static_cast<int>(RewardUtil::GetBasicRewardList().size());
     profile.statistics.startedRuns = profile.statistics.playedRuns = VETERAN_RUNS;
     for (const Chapter& chapter : Content().chaptersByName) {
         for (const Floor& floor : chapter.floors) profile.OnFloorReached(floor.name);

@@ -32,13 +32,8 @@ bool IsBeingTaken(const MonsterPtr& monster) {
     return view && view->taken;
 }
 
-bool VideoIsPlaying() {
-    return Scene::Persistent().GetInChildren<Interlude>() != nullptr;
-}
-
 std::string NameOfInterlude() {
     if (!Game::Instance) return {};
-    if (VideoIsPlaying()) return "video";
     if (Views().gameOverPanel->node.ActiveInHierarchy()) return "game-over";
     return Views().portalModeProgressionScreen->content.ActiveInHierarchy() ? "spirit-track" : "";
 }
@@ -56,7 +51,8 @@ bool BoardWaitsForPlayer() {
 
 Screen CurrentScreen() {
     const Game* game = Game::Instance;
-    if (!game || !game->FirstProfileLoaded() || VideoIsPlaying()) return Screen::busy;
+    if (!game || !game->FirstProfileLoaded()) return Screen::busy;
+    if (Scene::Persistent().GetInChildren<Interlude>()) return Screen::video;
     const Renderer::LevelRenderer& views = Views();
     if (game->cinematicController->PlayingCinematic()) return Screen::cinematic;
     if (StoreStartup::Instance->agreementPage->ActiveInHierarchy()) return Screen::agreement;
@@ -75,6 +71,7 @@ Screen CurrentScreen() {
 std::string NameOf(Screen screen) {
     switch (screen) {
         case Screen::busy: return NameOfInterlude();
+        case Screen::video: return "video";
         case Screen::cinematic: return Game::Instance->cinematicController->PlayingCinematic()->node.name;
         case Screen::popup: return "popup-" + Views().popupRenderer->content->popupDataName;
         case Screen::reviveOffer: return "revive";

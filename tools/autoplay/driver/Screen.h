@@ -8,6 +8,7 @@ namespace Vessa::Autoplay {
 enum class Screen {
     /// Nothing to do yet: loading, a transition, a card in flight, the monsters' turn.
     busy,
+    video,
     cinematic,
     popup,
     reviveOffer,

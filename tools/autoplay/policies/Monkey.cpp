@@ -10,11 +10,12 @@ namespace {
 
 constexpr float RECKLESS_SHARE = 0.25f;
 // Chances at a change of mood.
-constexpr float CURIOUS_IN_MENUS = 0.7f;
+constexpr float CURIOUS_WHEN_TEMPTED = 0.7f;
 constexpr float CURIOUS_WHEN_WILD = 0.3f;
 // Chances in a frame.
 constexpr float ACTS = 0.25f;
 constexpr float ECHOES_THE_DRIVER = 0.3f;
+constexpr float FIDGETS_IN_A_VIDEO = 0.03f;
 constexpr float HITCHES = 0.02f;
 // Chances in an action.
 constexpr float STARES = 0.05f;
@@ -22,8 +23,8 @@ constexpr float CLICKS_AGAIN = 0.2f;
 constexpr float AIMS_WHEN_RESTLESS = 0.15f;
 constexpr float AIMS_WHEN_CURIOUS = 0.9f;
 
-/// Long enough for a video to end, or for a button that takes its time to appear.
-constexpr float LONGEST_STARE = 5;
+/// Long enough for a button that takes its time to appear.
+constexpr float LONGEST_STARE = 4;
 constexpr float SHORTEST_MOOD = 1;
 constexpr float LONGEST_MOOD = 12;
 constexpr float LONGEST_MOOD_IN_MENUS = 60;
@@ -46,6 +47,11 @@ const std::vector<Gesture> GESTURES = [] {
     return gestures;
 }();
 
+/// The driver would be through these at once, and past most of what they offer.
+bool IsTempting(Screen screen) {
+    return Utility::IsAnyOf(screen, Screen::menu, Screen::reviveOffer, Screen::skipOffer, Screen::rewards);
+}
+
 bool ThrowsRunAway(const Node& control) {
     return Utility::IsAnyOf(control.name, "Answer_giveUp", "NewGame_startOver", "Profile_delete");
 }
@@ -61,10 +67,11 @@ Monkey::Monkey(std::uint64_t seed)
     : _dice(~seed), _wildness(std::pow(_dice.Between(0, 1), 2.0f)), _reckless(_dice.Chance(RECKLESS_SHARE)) {}
 
 bool Monkey::Act(Screen screen, float secondsWithoutProgress) {
-    const bool entersMenu = std::exchange(_screen, screen) != screen && screen == Screen::menu;
-    if (_moodLeft <= 0 || (entersMenu && _mood != Mood::curious)) ChangeMood(screen);
+    const bool tempted = std::exchange(_screen, screen) != screen && IsTempting(screen);
+    if (_moodLeft <= 0 || (tempted && _mood != Mood::curious)) ChangeMood(screen);
     const bool pointerMoved = std::exchange(_pointer, Input::PointerPosition()) != Input::PointerPosition();
     if (secondsWithoutProgress > PATIENCE) return false;
+    if (screen == Screen::video && !_dice.Chance(FIDGETS_IN_A_VIDEO)) return false;
 
     if (pointerMoved && _mood != Mood::curious && _dice.Chance(ECHOES_THE_DRIVER)) {
         Input::Click(_pointer);
@@ -82,10 +89,10 @@ bool Monkey::Act(Screen screen, float secondsWithoutProgress) {
 }
 
 void Monkey::ChangeMood(Screen screen) {
-    const bool inMenu = screen == Screen::menu;
-    _moodLeft = _dice.Between(SHORTEST_MOOD, inMenu ? LONGEST_MOOD_IN_MENUS : LONGEST_MOOD);
-    if (inMenu || _dice.Chance(_wildness)) {
-        _mood = _dice.Chance(inMenu ? CURIOUS_IN_MENUS : CURIOUS_WHEN_WILD) ? Mood::curious : Mood::restless;
+    const bool tempted = IsTempting(screen);
+    _moodLeft = _dice.Between(SHORTEST_MOOD, screen == Screen::menu ? LONGEST_MOOD_IN_MENUS : LONGEST_MOOD);
+    if (tempted || _dice.Chance(_wildness)) {
+        _mood = _dice.Chance(tempted ? CURIOUS_WHEN_TEMPTED : CURIOUS_WHEN_WILD) ? Mood::curious : Mood::restless;
     } else {
         _mood = Mood::calm;
     }
