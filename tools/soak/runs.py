@@ -61,7 +61,8 @@ def execute(command):
     if done.returncode != 0:
         lines = done.stderr.splitlines()
         quoted = lines[-QUOTED_LINES:] if "--trace" in command else lines[:QUOTED_LINES]
-        raise Failure("\n".join([f"exit status {done.returncode} {done.stdout.strip()}"] + quoted))
+        reports = [line for line in done.stdout.splitlines() if json.loads(line)["errors"]]
+        raise Failure("\n".join([f"exit status {done.returncode}"] + reports + quoted))
     return [json.loads(line) for line in done.stdout.splitlines()], done.stderr
 
 

@@ -13,6 +13,7 @@ from pathlib import Path
 from kills import kill_and_continue
 from runs import play
 
+MEMORY_FOLDER = "/dev/shm"
 RUNS_IN_A_ROW = 5
 SANITIZED_RUNS_IN_A_ROW = 2
 SECONDS_BETWEEN_LOG_LINES = 15
@@ -83,6 +84,9 @@ def soak(title, trial, program, batches, jobs):
 
 def main():
     arguments = parse_arguments()
+    # Every turn syncs a save, and on a disk that takes longer than playing it.
+    if os.access(MEMORY_FOLDER, os.W_OK):
+        os.environ.setdefault("TMPDIR", MEMORY_FOLDER)
     stages = [
         ("runs", play, "release", arguments.runs, RUNS_IN_A_ROW),
         ("kills", kill_and_continue, "release", arguments.kills, 1),
