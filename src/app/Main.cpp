@@ -8,6 +8,7 @@
 
 #include "app/Application.h"
 #include "engine/Runtime.h"
+#include "foundation/PreferenceKeys.h"
 #include "localization/LocalizationManager.h"
 
 namespace {
@@ -49,7 +50,7 @@ int Play(const Arguments& arguments) {
 
     Runtime runtime(std::move(options));
     if (!arguments.language.empty()) {
-        Preferences::SetString(LocalizationManager::LANGUAGE_PREFERENCE, arguments.language);
+        Preferences::SetString(KEY_LANGUAGE, arguments.language);
         Preferences::Save();
     }
     App::Start(arguments.app);

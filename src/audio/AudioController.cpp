@@ -5,30 +5,24 @@
 #include "audio/Mixing.h"
 #include "audio/MusicController.h"
 #include "engine/Engine.h"
+#include "foundation/Collections.h"
+#include "foundation/PreferenceKeys.h"
 
 namespace Vessa::Audio {
 namespace {
 
-constexpr const char* SOUND_PREFERENCE = "soundOn";
-constexpr const char* MUSIC_PREFERENCE = "musicOn";
 constexpr std::string_view AMBIENCE_PREFIX = "ambience_";
 constexpr float LOOP_FADE_DURATION = 1;
 
-bool ReadSwitch(const char* preference) {
+bool ReadSwitch(std::string_view preference) {
     if (!Preferences::HasKey(preference)) Preferences::SetInt(preference, 1);
     return Preferences::GetInt(preference) != 0;
 }
 
-void Flip(bool& on, const char* preference) {
+void Flip(bool& on, std::string_view preference) {
     on = !on;
     Preferences::SetInt(preference, on ? 1 : 0);
     Preferences::Save();
-}
-
-template <class Entry>
-const Entry* FindNamed(const std::vector<Entry>& table, std::string_view name) {
-    const auto entry = std::ranges::find(table, name, &Entry::name);
-    return entry == table.end() ? nullptr : &*entry;
 }
 
 }  // namespace
@@ -36,8 +30,8 @@ const Entry* FindNamed(const std::vector<Entry>& table, std::string_view name) {
 AudioController::AudioController()
     : musicController(node.AddChild("music").Add<MusicController>()),
       ambientAudioSource(node.Add<AudioPlayer>(Mixing::AMBIENT_GROUP)),
-      soundOn(ReadSwitch(SOUND_PREFERENCE)),
-      musicOn(ReadSwitch(MUSIC_PREFERENCE)) {
+      soundOn(ReadSwitch(KEY_SOUND_ON)),
+      musicOn(ReadSwitch(KEY_MUSIC_ON)) {
     ambientAudioSource.loop = true;
     ReadTables();
     Mixing::AddGroups();
@@ -62,11 +56,11 @@ void AudioController::ReadTables() {
 }
 
 const AudioController::SFXData* AudioController::GetSFXData(std::string_view name) const {
-    return FindNamed(sfxDatas, name);
+    return Utility::FindByName(sfxDatas, name);
 }
 
 const AudioController::AmbientData* AudioController::GetAmbientData(std::string_view name) const {
-    return FindNamed(ambientData, name);
+    return Utility::FindByName(ambientData, name);
 }
 
 void AudioController::PlaySFX(std::string_view sfxName, bool loop) {
@@ -120,12 +114,12 @@ void AudioController::StopAllLoopingSFX() {
 }
 
 void AudioController::ToggleSound() {
-    Flip(soundOn, SOUND_PREFERENCE);
+    Flip(soundOn, KEY_SOUND_ON);
     UpdateSoundAndMusicToggles();
 }
 
 void AudioController::ToggleMusic() {
-    Flip(musicOn, MUSIC_PREFERENCE);
+    Flip(musicOn, KEY_MUSIC_ON);
     UpdateSoundAndMusicToggles();
 }
 

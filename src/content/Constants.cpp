@@ -12,7 +12,7 @@ namespace {
 std::vector<const Monster*> StringToMonsterArray(const std::string& names) {
     std::vector<const Monster*> monsters;
     for (const std::string& name : Utility::SplitList(names)) {
-        monsters.push_back(DataManager::Instance->database.FindMonsterByName(name));
+        monsters.push_back(Content().FindMonsterByName(name));
     }
     return monsters;
 }

@@ -42,4 +42,8 @@ private:
     Constants _constants;
 };
 
+inline const Database& Content() {
+    return DataManager::Instance->database;
+}
+
 }  // namespace Vessa::Core

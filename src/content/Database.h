@@ -16,7 +16,7 @@
 
 namespace Vessa::Core {
 
-/// The registry that owns every content definition, reached as `DataManager::Instance->database`.
+/// The registry that owns every content definition, reached as `Content()`.
 /// Its tables and lists keep the order of the content files and are only read once loaded.
 class Database {
 public:

@@ -35,10 +35,6 @@ const Floor& CurrentFloor() {
     return Require(CurrentRun().CurrentFloor(), "floor");
 }
 
-const Database& Content() {
-    return DataManager::Instance->database;
-}
-
 const Card& CardNamed(std::string_view name) {
     const Card* card = Content().FindCardByName(name);
     if (!card) throw std::out_of_range(fmt::format("There is no card named '{}'", name));
@@ -98,7 +94,7 @@ Renderer::VessaRenderer& VessaView() {
     return *Views().vessaRenderer;
 }
 
-void PlaySFX(const std::string& name) {
+void PlaySFX(std::string_view name) {
     Game::Instance->audioController->PlaySFX(name);
 }
 

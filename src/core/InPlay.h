@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "content/Constants.h"
-#include "content/Database.h"
+#include "content/DataManager.h"
 #include "core/Level.h"
 #include "core/PlayerCardsController.h"
 #include "core/PlayerController.h"
@@ -28,7 +28,6 @@ Run& CurrentRun();
 Level& CurrentLevel();
 const Floor& CurrentFloor();
 
-const Database& Content();
 const Card& CardNamed(std::string_view name);
 inline const Constants& Tuning() {
     return *Constants::Instance;
@@ -53,6 +52,6 @@ TurnController& Turns();
 Renderer::LevelRenderer& Views();
 Renderer::BoardRenderer& BoardView();
 Renderer::VessaRenderer& VessaView();
-void PlaySFX(const std::string& name);
+void PlaySFX(std::string_view name);
 
 }  // namespace Vessa::Core

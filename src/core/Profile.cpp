@@ -8,7 +8,7 @@ namespace Vessa::Core {
 
 void Profile::Init() {
     *this = {};
-    const Database& database = DataManager::Instance->database;
+    const Database& database = Content();
     for (const Power& power : database.powersByName) {
         if (power.reward <= 0) unlockedPowers.push_back(power.name);
     }

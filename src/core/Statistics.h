@@ -8,6 +8,11 @@ namespace Vessa::Core {
 /// How often each name occurred.
 using NameCounts = std::map<std::string, int>;
 
+inline int CountOf(const NameCounts& counts, const std::string& name) {
+    const auto found = counts.find(name);
+    return found == counts.end() ? 0 : found->second;
+}
+
 /// A profile's totals over all its runs.
 struct Statistics {
     void Init() {

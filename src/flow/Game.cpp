@@ -10,6 +10,7 @@
 #include "flow/LevelController.h"
 #include "flow/RunLifecycle.h"
 #include "flow/TutorialController.h"
+#include "foundation/PreferenceKeys.h"
 #include "foundation/Utility.h"
 #include "platform/Platform.h"
 #include "render/LevelRenderer.h"
@@ -25,8 +26,6 @@ using Renderer::LevelRenderer;
 namespace SaveManager = DataManagement::SaveManager;
 
 constexpr int TARGET_FRAME_RATE = 30;
-constexpr std::string_view CURRENT_PROFILE_KEY = "currentProfileIndex";
-constexpr std::string_view SURVIVE_TO_DEATH_KEY = "SurviveToDeath";
 
 std::string SlotName(int profileIndex) {
     return std::to_string(profileIndex);
@@ -77,7 +76,7 @@ void Game::EndFloor() {
 }
 
 void Game::LoadSave() {
-    const int stored = Preferences::GetInt(CURRENT_PROFILE_KEY, NO_PROFILE);
+    const int stored = Preferences::GetInt(KEY_CURRENT_PROFILE, NO_PROFILE);
     const bool isSlot = stored >= 0 && stored < Constants::Instance->PROFILE_COUNT;
     currentProfileIndex = isSlot ? stored : NO_PROFILE;
     if (isSlot && SaveManager::SaveFileExists(SlotName(stored))) LoadProfile(stored);
@@ -152,7 +151,7 @@ void Game::SaveCurrentProfile() {
 
 void Game::SelectSlot(int profileIndex) {
     currentProfileIndex = profileIndex;
-    Preferences::SetInt(CURRENT_PROFILE_KEY, profileIndex);
+    Preferences::SetInt(KEY_CURRENT_PROFILE, profileIndex);
     Preferences::Save();
 }
 
@@ -167,12 +166,12 @@ void Game::UpdateStatsPlayTime() {
 }
 
 void Game::SavaSurviveToDeath() {
-    Preferences::SetInt(SURVIVE_TO_DEATH_KEY, run && run->surviveToDeath ? 1 : 0);
+    Preferences::SetInt(KEY_SURVIVE_TO_DEATH, run && run->surviveToDeath ? 1 : 0);
 }
 
 int Game::GetSurviveToDeath() {
-    if (!Preferences::HasKey(SURVIVE_TO_DEATH_KEY)) Preferences::SetInt(SURVIVE_TO_DEATH_KEY, 0);
-    return Preferences::GetInt(SURVIVE_TO_DEATH_KEY);
+    if (!Preferences::HasKey(KEY_SURVIVE_TO_DEATH)) Preferences::SetInt(KEY_SURVIVE_TO_DEATH, 0);
+    return Preferences::GetInt(KEY_SURVIVE_TO_DEATH);
 }
 
 std::string Game::LevelBeginSaveName() const {
@@ -193,7 +192,7 @@ const Chapter* Game::GetChapter(GameMode gameMode, RunType runType) {
     if (runType == RunType::Tolvar) name = hard ? "tolvar_hard" : "tolvar";
     if (runType == RunType::Descent) name = hard ? "descent_hard" : "descent";
     if (runType == RunType::Hades) name = "hades";
-    return DataManager::Instance->database.chaptersByName.Find(name);
+    return Content().chaptersByName.Find(name);
 }
 
 void Game::StartNewGame() {
@@ -203,8 +202,8 @@ void Game::StartNewGame() {
         return;
     }
     GameUtil::LeaveRun();
-    Preferences::SetInt("get_more_card", 0);
-    Preferences::SetInt("isGetAdRevive", 0);
+    Preferences::SetInt(KEY_EXTRA_CHEST_TAKEN, 0);
+    Preferences::SetInt(KEY_REVIVED, 0);
     titleScreen->SetActive(false);
 
     run = std::make_unique<Run>();

@@ -1,7 +1,7 @@
 #include "flow/LevelController.h"
 
 #include "audio/AudioController.h"
-#include "content/DataManager.h"
+#include "core/InPlay.h"
 #include "core/PlayerCardsController.h"
 #include "core/PlayerController.h"
 #include "core/generation/FloorGeneration.h"
@@ -36,7 +36,7 @@ bool IsLessonFloor(const Profile& profile, const Run& run) {
 
 void HandleFloorLifeMemory(Game& game) {
     const Run& run = *game.run;
-    if (Utility::Contains(game.profile->ActiveMemories(), "floorLife") && run.currentHealth < run.maxHealth) {
+    if (HasMemory("floorLife") && run.currentHealth < run.maxHealth) {
         game.playerController->ChangeHealth(run.maxHealth / 2);
     }
 }
@@ -226,7 +226,7 @@ bool LevelController::CheckAchievements() {
     bool anyCompleted = false;
     for (const std::string& name : profile.unlockedFriends) {
         if (Utility::Contains(profile.achievementCompletedFriends, name)) continue;
-        const Friend* companion = DataManager::Instance->database.FindFriendByName(name);
+        const Friend* companion = Content().FindFriendByName(name);
         if (!companion || companion->achievement.IsFailed() || !companion->achievement.IsCompleted())
             continue;
 

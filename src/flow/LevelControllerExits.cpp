@@ -5,6 +5,7 @@
 
 #include "audio/AudioController.h"
 #include "content/Constants.h"
+#include "core/InPlay.h"
 #include "core/rules/Floors.h"
 #include "flow/CinematicController.h"
 #include "flow/Game.h"
@@ -36,7 +37,7 @@ bool LevelController::CanLeaveFloor() const {
 void LevelController::UseStairs(const Monster& stairs) {
     if (!CanLeaveFloor()) return;
     Game& game = *Game::Instance;
-    if (game.profile->runType == RunType::Chronos) {
+    if (IsTimedRun()) {
         game.run->remainingTime += static_cast<float>(Constants::Instance->CHRONOS_TIME_PER_FLOOR);
     }
     TakeStairs(stairs.name);
@@ -97,10 +98,10 @@ void LevelController::GoToNextFloor() {
 
 bool LevelController::StartNextSetFloor() {
     Run& run = *Game::Instance->run;
-    for (auto i = static_cast<std::size_t>(run.currentFloorIndex + 1); i < run.floors.size(); ++i) {
+    for (int i = run.currentFloorIndex + 1; i < std::ssize(run.floors); ++i) {
         if (!run.floors[i]) continue;
         run.currentSecretLevel = nullptr;
-        run.currentFloorIndex = static_cast<int>(i);
+        run.currentFloorIndex = i;
         StartNewLevel(*run.floors[i], false);
         return true;
     }

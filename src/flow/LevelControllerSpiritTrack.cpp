@@ -39,7 +39,7 @@ void ReplaceCards(const std::vector<const Card*>& hand, const std::vector<const 
 }  // namespace
 
 std::vector<const Floor*> LevelController::ChooseSpiritTrackFloors(int portal) {
-    const Chapter& puzzles = *DataManager::Instance->database.FindChapterByName("puzzle");
+    const Chapter& puzzles = *Content().FindChapterByName("puzzle");
     std::vector<const Floor*> floors;
     for (int k = 0; k < Constants::Instance->PORTAL_LEVEL_COUNT; ++k) {
         const std::vector<const Floor*> candidates = puzzles.FindFloorsByLvl(portal - 1 + k);
@@ -65,7 +65,7 @@ void LevelController::EnterPortal() {
     run.portalMode = true;
     run.portalHealth = Constants::Instance->PORTAL_MAX_HEALTH;
     for (const CardPtr& card : run.hand) {
-        run.handBeforePortal.push_back(DataManager::Instance->database.FindCardByName(card->name));
+        run.handBeforePortal.push_back(Content().FindCardByName(card->name));
     }
     run.deckBeforePortal = run.deck;
 }

@@ -34,10 +34,6 @@ constexpr int SCORE_FOR_SIGNS = 150;
 constexpr std::size_t FRIEND_PERIOD = 3;
 constexpr std::size_t POWER_PERIOD = 4;
 
-const Database& Content() {
-    return DataManager::Instance->database;
-}
-
 RewardList ListClassicRewards() {
     return {Content().rewards.begin(), Content().rewards.end()};
 }

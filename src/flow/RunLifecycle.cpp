@@ -9,7 +9,7 @@
 #include "flow/GlobalControl.h"
 #include "flow/LevelController.h"
 #include "flow/TutorialController.h"
-#include "platform/VideoAdManager.h"
+#include "foundation/PreferenceKeys.h"
 #include "render/LevelRenderer.h"
 #include "save/SaveManager.h"
 #include "turn/TurnController.h"
@@ -25,7 +25,6 @@ namespace {
 
 using Renderer::LevelRenderer;
 
-constexpr std::string_view NIGHTMARE_UNLOCKED_KEY = "NightmareModeUnlocked";
 /// Lets the map come up before the work of building the board begins.
 constexpr float PAUSE_BEFORE_REBUILD = 1;
 
@@ -130,11 +129,11 @@ void UnlockNextRunType() {
 }
 
 void UnlockNightmareMode() {
-    Preferences::SetInt(NIGHTMARE_UNLOCKED_KEY, 1);
+    Preferences::SetInt(KEY_NIGHTMARE_UNLOCKED, 1);
 }
 
 bool IsNightmareModeLocked() {
-    return !Preferences::HasKey(NIGHTMARE_UNLOCKED_KEY);
+    return !Preferences::HasKey(KEY_NIGHTMARE_UNLOCKED);
 }
 
 int GetMovieIndex() {

@@ -76,7 +76,7 @@ void TutorialController::StartTutorial() {
     }
     game.playerCardsController->OnCardSelected(nullptr);
     for (const CardPtr& card : std::exchange(run.hand, {})) {
-        run.deck.push_back(DataManager::Instance->database.FindCardByName(card->name));
+        run.deck.push_back(Content().FindCardByName(card->name));
     }
     RunInit::PrepareDeckForTutorial(run);
     views.handRenderer->Clean();
@@ -138,7 +138,7 @@ void TutorialController::Abort() {
 }
 
 void TutorialController::OnFloorEnded() {
-    const auto awaited = static_cast<std::size_t>(_currentSequenceIndex + (_betweenSteps ? 1 : 0));
+    const auto awaited = static_cast<std::size_t>(_currentSequenceIndex) + (_betweenSteps ? 1 : 0);
     if (awaited < _currentSequence.size() && _currentSequence[awaited].stateType == LEVEL_CREATED) return;
     Abort();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <numeric>
 #include <string>
@@ -117,7 +118,7 @@ auto GetKeyList(const Map& map) {
 
 /// Wraps around on overflow.
 inline int Sum(const std::vector<int>& numbers) {
-    return static_cast<int>(std::accumulate(numbers.begin(), numbers.end(), 0U));
+    return static_cast<int>(std::accumulate(numbers.begin(), numbers.end(), std::int64_t{0}));
 }
 
 /// Appends `l2` to `l1` and returns `l1`.

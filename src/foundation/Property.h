@@ -59,8 +59,6 @@ private:
 template <class Self, class Value>
 class Observable {
 public:
-    explicit Observable(Value value) : _value(value), _prevValue(value) {}
-
     Value Get() const { return _value; }
     /// The value before the last `Set`.
     Value GetPrevious() const { return _prevValue; }
@@ -83,6 +81,10 @@ protected:
     Value _prevValue;
 
 private:
+    friend Self;
+
+    explicit Observable(Value value) : _value(value), _prevValue(value) {}
+
     Self Snapshot() const { return static_cast<const Self&>(*this); }
 
     ListenerList<Self> _listeners;
@@ -142,7 +144,7 @@ private:
 template <class Vector>
 class PropertyVector : public Observable<PropertyVector<Vector>, Vector> {
 public:
-    using Observable<PropertyVector, Vector>::Observable;
+    explicit PropertyVector(Vector value) : Observable<PropertyVector, Vector>(value) {}
 
     void Set(Vector value) { this->Store(value); }
     void Add(Vector amount) { Set(this->_value + amount); }

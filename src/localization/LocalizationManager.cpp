@@ -6,6 +6,7 @@
 #include "engine/system/Preferences.h"
 #include "engine/text/Text.h"
 #include "foundation/Collections.h"
+#include "foundation/PreferenceKeys.h"
 
 namespace Vessa::Localization {
 namespace {
@@ -42,7 +43,7 @@ LocalizationManager::LocalizationManager() : LocalizationManager(LoadTable("game
 
 LocalizationManager::LocalizationManager(GameStrings localization, GameStrings localization2)
     : _localization(std::move(localization)), _localization2(std::move(localization2)) {
-    if (!Preferences::HasKey(LANGUAGE_PREFERENCE)) AutoDetectLanguage();
+    if (!Preferences::HasKey(KEY_LANGUAGE)) AutoDetectLanguage();
     UpdateDictionary();
     Fonts::SetDefault(std::string(GetCurrentLanguageFontAsset()));
     Instance = this;
@@ -101,15 +102,21 @@ void LocalizationManager::SelectPrevLanguage() {
     SetCurrentLanguageIndex(Utility::Modulus(_currentLanguageIndex - 1, LANGUAGE_COUNT));
 }
 
+void LocalizationManager::ChooseLanguage(int index) {
+    SetCurrentLanguageIndex(index);
+    Preferences::SetString(KEY_LANGUAGE, std::string(CurrentLanguage()));
+    Preferences::Save();
+}
+
 void LocalizationManager::AutoDetectLanguage() {
     SetCurrentLanguage("Cn");
-    Preferences::SetString(LANGUAGE_PREFERENCE, std::string(CurrentLanguage()));
+    Preferences::SetString(KEY_LANGUAGE, std::string(CurrentLanguage()));
     Log::Info("{}", CurrentLanguage());
 }
 
 void LocalizationManager::UpdateDictionary() {
     BuildDictionary();
-    SetCurrentLanguage(Preferences::GetString(LANGUAGE_PREFERENCE));
+    SetCurrentLanguage(Preferences::GetString(KEY_LANGUAGE));
 }
 
 std::string_view LocalizationManager::GetFontAsset(int langIndex) {

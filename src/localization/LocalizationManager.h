@@ -20,8 +20,6 @@ class LocalizationManager {
 public:
     static constexpr std::array<std::string_view, LANGUAGE_COUNT> LANGUAGES = {"En", "Fr", "Jp", "Ru",
                                                                                "Cn", "De", "Es", "Pt"};
-    /// The preference that holds the chosen language's code.
-    static constexpr const char* LANGUAGE_PREFERENCE = "Language";
 
     using Table = std::map<std::string, Texts, std::less<>>;
 
@@ -56,7 +54,7 @@ public:
     static std::string ApplyParameter(std::string_view s, int id, int value);
     static std::string Filter(std::string_view s);
 
-    // Choosing a language tells the listeners but does not write the preference.
+    // Setting the language tells the listeners but does not write the preference.
     int CurrentLanguageIndex() const { return _currentLanguageIndex; }
     void SetCurrentLanguageIndex(int index);
     std::string_view CurrentLanguage() const;
@@ -64,6 +62,8 @@ public:
     void SelectNextLanguage();
     void SelectPrevLanguage();
 
+    /// The player's own choice: switches to that language and saves the preference.
+    void ChooseLanguage(int index);
     /// Chooses the language of a first launch and stores it in the preference.
     void AutoDetectLanguage();
     /// Builds the table again and goes back to the language of the preference.

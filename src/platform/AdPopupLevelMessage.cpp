@@ -6,6 +6,10 @@
 
 namespace Vessa {
 
+AdPopupLevelMessage::~AdPopupLevelMessage() {
+    currentFloor = currentMode = nextFloor = "";
+}
+
 void AdPopupLevelMessage::OnEnable() {
     text.text = Localization::Translate("level_pass_onesAd_tip", currentFloor, currentMode, nextFloor);
 }

@@ -18,6 +18,7 @@ public:
     static inline std::string nextFloor;
 
     explicit AdPopupLevelMessage(Text& message) : text(message) {}
+    ~AdPopupLevelMessage() override;
 
     Text& text;
 

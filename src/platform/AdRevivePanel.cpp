@@ -1,5 +1,6 @@
 #include "platform/AdRevivePanel.h"
 
+#include "foundation/PreferenceKeys.h"
 #include "platform/Dialog.h"
 #include "platform/VideoAdManager.h"
 

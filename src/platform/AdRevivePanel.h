@@ -8,9 +8,6 @@ namespace Vessa {
 /// Offers, in place of the game over and once a run, to go on for a rewarded video. It waits for the answer.
 class AdRevivePanel : public Component {
 public:
-    /// The preference that is 1 once this run's revive is spent.
-    static constexpr const char* KEY_REVIVED = "isGetAdRevive";
-
     AdRevivePanel();
 
     Text* reviveText;

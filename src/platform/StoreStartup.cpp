@@ -1,5 +1,6 @@
 #include "platform/StoreStartup.h"
 
+#include "foundation/PreferenceKeys.h"
 #include "localization/LocalizationManager.h"
 #include "platform/VideoAdManager.h"
 #include "platform/store/Services.h"
@@ -8,8 +9,6 @@
 namespace Vessa {
 namespace {
 
-constexpr const char* KEY_TICKED = "Agree";
-constexpr const char* KEY_ACCEPTED = "First";
 constexpr const char* STORAGE_PERMISSION = "android.permission.WRITE_EXTERNAL_STORAGE";
 constexpr int FIRST_API_LEVEL_THAT_ASKS = 24;
 
@@ -32,17 +31,17 @@ StoreStartup::~StoreStartup() {
 }
 
 bool StoreStartup::RequireConsent() {
-    if (Preferences::GetInt(KEY_TICKED) == 1) return true;
+    if (Preferences::GetInt(KEY_CONSENT_TICKED) == 1) return true;
     StorePlatform::Instance->ShowToast("请阅读并同意隐私协议和用户协议");
     return false;
 }
 
 void StoreStartup::OnStart() {
-    for (const char* key : {KEY_TICKED, KEY_ACCEPTED}) {
+    for (const std::string_view key : {KEY_CONSENT_TICKED, KEY_CONSENT_ACCEPTED}) {
         if (!Preferences::HasKey(key)) Preferences::SetInt(key, 0);
     }
-    agree->Show(Preferences::GetInt(KEY_TICKED) == 1);
-    if (agree->IsOn() && Preferences::GetInt(KEY_ACCEPTED) == 1) {
+    agree->Show(Preferences::GetInt(KEY_CONSENT_TICKED) == 1);
+    if (agree->IsOn() && Preferences::GetInt(KEY_CONSENT_ACCEPTED) == 1) {
         AskForPermission();
     } else {
         UserAgreement->SetActive(true);
@@ -50,7 +49,7 @@ void StoreStartup::OnStart() {
 }
 
 void StoreStartup::OnCheckBoxChoose() {
-    Preferences::SetInt(KEY_TICKED, agree->IsOn() ? 1 : 0);
+    Preferences::SetInt(KEY_CONSENT_TICKED, agree->IsOn() ? 1 : 0);
 }
 
 void StoreStartup::OnAgreeButtonClick() {
@@ -60,7 +59,7 @@ void StoreStartup::OnAgreeButtonClick() {
         return;
     }
     UserAgreement->SetActive(false);
-    Preferences::SetInt(KEY_ACCEPTED, 1);
+    Preferences::SetInt(KEY_CONSENT_ACCEPTED, 1);
     Preferences::Save();
     AskForPermission();
 }

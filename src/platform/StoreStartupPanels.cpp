@@ -22,12 +22,7 @@ void AddLanguageRow(Node& canvas) {
     row.Add<RowLayout>(LayoutStyle{.spacing = Vec2(Theme::Space::SMALL), .alignment = Anchor::bottom});
     const auto names = LocalizationManager::Instance->GetLanguageNames();
     for (int index = 0; index < std::ssize(names); ++index) {
-        const auto choose = [index] {
-            LocalizationManager::Instance->SetCurrentLanguageIndex(index);
-            Preferences::SetString(LocalizationManager::LANGUAGE_PREFERENCE,
-                                   std::string(LocalizationManager::Instance->CurrentLanguage()));
-            Preferences::Save();
-        };
+        const auto choose = [index] { LocalizationManager::Instance->ChooseLanguage(index); };
         Button& button = AddButton(row, "", choose, {ButtonStyle::dark, {144, 46}});
         button.node.name = LocalizationManager::LANGUAGES.at(index);
         LabelOf(button).text = names[index];

@@ -1,6 +1,7 @@
 #include "platform/VideoAdManager.h"
 
 #include "engine/Engine.h"
+#include "foundation/PreferenceKeys.h"
 #include "platform/StorePlatform.h"
 #include "platform/ads/ZELTAdProvider.h"
 

@@ -31,9 +31,6 @@ private:
     IVideoAdProvider* _adProvider = nullptr;
 };
 
-inline constexpr const char* KEY_FERRYMAN = "path_of_the_ferryman";
-inline constexpr const char* KEY_CHRONOS = "challenge_of_chronos";
-inline constexpr const char* KEY_VIDEO_COUNT = "unlock_ad_count";
 inline constexpr int VIDEOS_FOR_FERRYMAN = 15;
 inline constexpr int VIDEOS_FOR_CHRONOS = 30;
 

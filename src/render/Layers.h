@@ -5,7 +5,6 @@ namespace Vessa::Renderer::Layer {
 
 inline constexpr int BACKGROUND = -30;
 inline constexpr int CELLS = -20;
-inline constexpr int SHADOWS = -10;
 inline constexpr int FIGURES = 0;
 /// Life, shields and crowns, which no neighbour may cover.
 inline constexpr int INDICATORS = 10;

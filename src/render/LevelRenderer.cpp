@@ -1,5 +1,6 @@
 #include "render/LevelRenderer.h"
 
+#include "core/InPlay.h"
 #include "core/rules/Progression.h"
 #include "flow/Game.h"
 #include "flow/LevelController.h"
@@ -76,7 +77,7 @@ void LevelRenderer::InitRun(const Run& run, bool initHandRenderer) {
     abilitiesList->UpdateContent();
     rerollButton->SetCount(run.Rerolls());
     vessaRenderer->animator->SetBool("Dead", false);
-    chronosTimer->node.SetActive(Game::Instance->profile->runType == RunType::Chronos);
+    chronosTimer->node.SetActive(IsTimedRun());
     UpdateModeIndicator();
     chronosTimer->Init();
 }

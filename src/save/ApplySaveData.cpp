@@ -11,10 +11,6 @@ using Repeated = google::protobuf::RepeatedPtrField<T>;
 
 constexpr std::string_view PORTAL_CHAPTER = "puzzle";
 
-const Database& Content() {
-    return DataManager::Instance->database;
-}
-
 template <class Field>
 std::vector<typename Field::value_type> GetList(const Field& field) {
     return {field.begin(), field.end()};

@@ -28,7 +28,7 @@ void Swap(Game& game, SavedGame& saved) {
 void RebuildHand(std::vector<CardPtr>& hand) {
     for (CardPtr& card : hand) {
         const vessa::CardData state = CreateCardData(*card);
-        card = ObjectPooler::GetCardInstance(*DataManager::Instance->database.FindCardByName(card->name));
+        card = ObjectPooler::GetCardInstance(*Content().FindCardByName(card->name));
         ApplyCardData(state, *card);
     }
 }
@@ -43,8 +43,7 @@ void RebuildInstances(Run& run, Level& level) {
     for (Level::Column& column : level.columns) {
         for (MonsterPtr& monster : column) {
             const vessa::MonsterData state = CreateMonsterData(*monster);
-            monster = ObjectPooler::GetMonsterInstance(
-                *DataManager::Instance->database.FindMonsterByName(monster->name));
+            monster = ObjectPooler::GetMonsterInstance(*Content().FindMonsterByName(monster->name));
             ApplyMonsterData(state, *monster);
         }
     }

@@ -55,7 +55,7 @@ int LastState(const Monster& monster) {
     if (monster.family != Monster::Family::hoplite) return MAX_NUMBER;
 
     int last = 0;
-    for (const Monster& definition : DataManager::Instance->database.monstersByName) {
+    for (const Monster& definition : Content().monstersByName) {
         if (definition.family == Monster::Family::hoplite) last = std::max(last, definition.specificState);
     }
     return last;
@@ -63,7 +63,7 @@ int LastState(const Monster& monster) {
 
 void RequirePlayable(const Monster& monster) {
     // What cannot be destroyed is defined with more life than any creature may have.
-    const Monster* definition = DataManager::Instance->database.monstersByName.Find(monster.name);
+    const Monster* definition = Content().monstersByName.Find(monster.name);
     const int mostLife = std::max(MAX_MONSTER_NUMBER, definition ? definition->life : 0);
     const bool playable = Within(monster.specificState, 0, LastState(monster)) &&
                           Within(monster.life, -MAX_MONSTER_NUMBER, mostLife) &&
@@ -74,8 +74,7 @@ void RequirePlayable(const Monster& monster) {
 void RequirePlayable(const std::vector<CardPtr>& hand) {
     for (const CardPtr& card : hand) {
         const std::string& reflected = card->reflectedCardName;
-        if (!reflected.empty())
-            RequireKnown(DataManager::Instance->database.FindCardByName(reflected), "card", reflected);
+        if (!reflected.empty()) RequireKnown(Content().FindCardByName(reflected), "card", reflected);
     }
 }
 
@@ -107,7 +106,7 @@ void RequireSaneSizes(const Message& message) {
 }
 
 void RequirePlayable(const Profile& profile) {
-    const Database& database = DataManager::Instance->database;
+    const Database& database = Content();
     // Unlocked memories are only ever counted, so their names do not matter.
     RequireAllKnown(database.memoriesByName, "memory", profile.activeMemories);
     RequireAllKnown(database.powersByName, "power", profile.unlockedPowers);
@@ -122,7 +121,7 @@ void RequirePlayable(const Profile& profile) {
 }
 
 void RequirePlayable(const Run& run, const Level& level) {
-    const Database& database = DataManager::Instance->database;
+    const Database& database = Content();
     Require(Within(run.currentFloorIndex, 0, std::ssize(run.floors) - 1) && run.floors[run.currentFloorIndex],
             "the current floor is out of range");
     if (run.portalMode) RequirePlayablePortal(run);

@@ -88,13 +88,13 @@ void CountSwordBlow() {
 
 }  // namespace
 
-Routine TurnController::HandleAttackCard(Play& play) {
-    const Card& card = *play.card;
-    if (std::ranges::any_of(play.affectedCells, GameUtil::ArePlayerCoords)) ApplyToVessa(card);
+Routine TurnController::HandleAttackCard(PlayPtr play) {
+    const Card& card = *play->card;
+    if (std::ranges::any_of(play->affectedCells, GameUtil::ArePlayerCoords)) ApplyToVessa(card);
     if (card.name == "swordGold") {
         for (const MonsterPtr& monster : GameUtil::AllMonsters(CurrentFloor().action)) {
             if (monster->family != Family::tolvar)
-                play.monstersToStun.push_back({monster, GOLD_SWORD_STUN_TURNS});
+                play->monstersToStun.push_back({monster, GOLD_SWORD_STUN_TURNS});
         }
     }
     if (card.damageType == DamageType::magic && HasFriend("sad")) {
@@ -109,9 +109,9 @@ Routine TurnController::HandleAttackCard(Play& play) {
     co_await MakeBombsExplode(droppedBombs);
 }
 
-Routine TurnController::StrikeCells(Play& play, DroppedBombs droppedBombs) {
-    const Card& card = *play.card;
-    for (const Vector2I cell : play.affectedCells) {
+Routine TurnController::StrikeCells(PlayPtr play, DroppedBombs droppedBombs) {
+    const Card& card = *play->card;
+    for (const Vector2I cell : play->affectedCells) {
         const MonsterPtr monster = GameUtil::MonsterAt(cell);
         if (!monster) continue;
 
@@ -122,7 +122,7 @@ Routine TurnController::StrikeCells(Play& play, DroppedBombs droppedBombs) {
         } else {
             StripDefences(card, monster);
             const bool stunKill =
-                Stuns(card, *monster) && StunMonster(monster, GameUtil::GetMonsterStunDuration(card), play);
+                Stuns(card, *monster) && StunMonster(monster, GameUtil::GetMonsterStunDuration(card), *play);
             Hit hit = GetCardHit(card, *monster, stunKill);
             hit.droppedBombs = droppedBombs;
             co_await DamageMonster(monster, std::move(hit));

@@ -40,10 +40,10 @@ Routine OpenCardChest(ChestType type) {
 
 }  // namespace
 
-Routine TurnController::ApplyCardEffect(Play& play) {
+Routine TurnController::ApplyCardEffect(PlayPtr play) {
     using Type = Card::Type;
-    const Card& card = *play.card;
-    const bool onVessa = GameUtil::ArePlayerCoords(play.affectedCells.front());
+    const Card& card = *play->card;
+    const bool onVessa = GameUtil::ArePlayerCoords(play->affectedCells.front());
 
     switch (card.type) {
         case Type::attack:
@@ -71,11 +71,11 @@ Routine TurnController::ApplyCardEffect(Play& play) {
         case Type::chest: co_await OpenCardChest(ChestType::regular); break;
         case Type::anvil: co_await OpenCardChest(ChestType::anvil); break;
         case Type::anvilMagic: co_await OpenCardChest(ChestType::anvilMagic); break;
-        case Type::petrify: HandlePetrifyCard(play); break;
+        case Type::petrify: HandlePetrifyCard(*play); break;
         case Type::move: co_await HandleMoveCard(play); break;
-        case Type::inspiration: HandleInspirationCard(play); break;
-        case Type::amphora: co_await HandleSpawnMonsterCardAsync("amphora", play.affectedCells); break;
-        case Type::skelet: co_await HandleSpawnMonsterCardAsync("skelet", play.affectedCells); break;
+        case Type::inspiration: HandleInspirationCard(*play); break;
+        case Type::amphora: co_await HandleSpawnMonsterCardAsync("amphora", play->affectedCells); break;
+        case Type::skelet: co_await HandleSpawnMonsterCardAsync("skelet", play->affectedCells); break;
         default: break;  // Time, reflect and ladder cards are `PlayCard`'s own business; the rest do nothing.
     }
     co_await NextFrame();
@@ -96,10 +96,10 @@ void TurnController::HandlePetrifyCard(const Play& play) {
     }
 }
 
-Routine TurnController::HandleMoveCard(Play& play) {
+Routine TurnController::HandleMoveCard(PlayPtr play) {
     const DroppedBombs droppedBombs = NewBombList();
     std::vector<MonsterPtr> movedMonsters;
-    for (const Vector2I cell : play.affectedCells) {
+    for (const Vector2I cell : play->affectedCells) {
         const MonsterPtr monster = MonsterAt(cell);
         if (!monster || monster->family == Monster::Family::tolvar) continue;
         movedMonsters.push_back(monster);
@@ -107,8 +107,8 @@ Routine TurnController::HandleMoveCard(Play& play) {
         StripShield(monster);
     }
 
-    if (play.card->name == "whip") {
-        const Vector2I firstCell = play.affectedCells.front();
+    if (play->card->name == "whip") {
+        const Vector2I firstCell = play->affectedCells.front();
         if (HasPower("tacticWhip")) {
             if (firstCell.y == 0) co_await HandleAttackCard(play);
             for (int i = 0; i < TACTIC_WHIP_DRAWS; ++i) PlayerCards().Draw(false);

@@ -112,15 +112,16 @@ Routine TurnController::PlayCard(Cells affectedCells) {
 
     _hoplitesBeforePlayCard = CurrentLevel().FindHoplites(-1);
     Spend(selected);
-    Play play{.card = ResolveReflection(selected), .affectedCells = std::move(affectedCells)};
-    const Card& card = *play.card;
-    if (!IsVessaPetrified()) StrikePose(card, play.affectedCells.front());
+    const auto play = std::make_shared<Play>(
+        Play{.card = ResolveReflection(selected), .affectedCells = std::move(affectedCells)});
+    const Card& card = *play->card;
+    if (!IsVessaPetrified()) StrikePose(card, play->affectedCells.front());
     ApplySideRules(card);
 
-    const MonsterPtr pandora = FindPandora(play.affectedCells);
+    const MonsterPtr pandora = FindPandora(play->affectedCells);
     const bool swallowed = pandora && card.name != "jaw";
     if (swallowed) {
-        co_await MakePandoraSwallow(pandora, play.card);
+        co_await MakePandoraSwallow(pandora, play->card);
     } else {
         if (card.name == "words") VessaView().StartWordAnimation();
         co_await ApplyCardEffect(play);
@@ -130,7 +131,7 @@ Routine TurnController::PlayCard(Cells affectedCells) {
     if (!swallowed && card.type == Card::Type::ladder && !GameUtil::IsTolvarFloor()) {
         Game::Instance->levelController->GoToNextFloor();
     } else {
-        co_await PlayAgainOrEndTurn(play.card, !swallowed && card.type == Card::Type::dance);
+        co_await PlayAgainOrEndTurn(play->card, !swallowed && card.type == Card::Type::dance);
     }
 }
 
@@ -142,16 +143,16 @@ Routine TurnController::MakePandoraSwallow(MonsterPtr pandora, CardPtr card) {
     co_await ThrowMonsters(pandora, card->monster ? card->monster->name : std::string());
 }
 
-Routine TurnController::SettleCard(Play& play) {
+Routine TurnController::SettleCard(PlayPtr play) {
     co_await TurnMayGoOn();
     co_await ResolveCharonDeath();
 
     bool stunHeard = false;
-    for (const auto& [monster, duration] : play.monstersToStun) {
+    for (const auto& [monster, duration] : play->monstersToStun) {
         if (monster->life > 0 && MonsterUtil::SetStunned(monster, duration, !stunHeard)) stunHeard = true;
     }
     Views().deckRenderer->UpdateCardCount();
-    if (play.card->selfDamageScore > 0) Player().ChangeXP(-SELF_DAMAGE_SCORE_XP);
+    if (play->card->selfDamageScore > 0) Player().ChangeXP(-SELF_DAMAGE_SCORE_XP);
     co_await WaitForAnimators();
 
     co_await TurnMayGoOn();
@@ -159,9 +160,9 @@ Routine TurnController::SettleCard(Play& play) {
     CheckCoinLevelUp();
     co_await WaitForLevelUpCompletion();
 
-    PowerUtil::HandlePotionFirePower(*play.card);
+    PowerUtil::HandlePotionFirePower(*play->card);
     co_await CheckAllBearsHappy();
-    co_await HandleMetamorphs(play.card);
+    co_await HandleMetamorphs(play->card);
     UpdateMonsterDamageIncreasedIndicators();
     co_await TurnMayGoOn();
 }

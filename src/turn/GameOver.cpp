@@ -8,6 +8,7 @@
 #include "flow/RunLifecycle.h"
 #include "flow/TutorialController.h"
 #include "foundation/Collections.h"
+#include "foundation/PreferenceKeys.h"
 #include "platform/AdRevivePanel.h"
 #include "render/LevelRenderer.h"
 #include "render/MainCamera.h"
@@ -47,7 +48,7 @@ bool CanTolvarHelp(GameOverCause cause) {
 
 bool CanRevive(GameOverCause cause) {
     return Utility::IsAnyOf(cause, GameOverCause::health, GameOverCause::time) &&
-           Preferences::GetInt("isGetAdRevive") == 0;
+           Preferences::GetInt(KEY_REVIVED) == 0;
 }
 
 }  // namespace

@@ -150,13 +150,14 @@ private:
         int duration = 0;
     };
 
-    /// A card on its way through `PlayCard`, which outlives the handlers it is lent to.
+    /// A card on its way through `PlayCard`, shared by the routines that carry out its effect.
     struct Play {
         CardPtr card;
         Cells affectedCells;
         /// Stuns take hold once the effect is over, so a card never finds a monster stunned by itself.
         std::vector<StunMonsterData> monstersToStun = {};
     };
+    using PlayPtr = std::shared_ptr<Play>;
 
     // TurnController.cpp
     void ResetTurn();
@@ -233,12 +234,12 @@ private:
 
     // CardPlay.cpp
     Routine MakePandoraSwallow(MonsterPtr pandora, CardPtr card);
-    Routine SettleCard(Play& play);
+    Routine SettleCard(PlayPtr play);
     Routine PlayAgainOrEndTurn(CardPtr playedCard, bool danceCardPlayed);
 
     // AttackCards.cpp
-    Routine HandleAttackCard(Play& play);
-    Routine StrikeCells(Play& play, DroppedBombs droppedBombs);
+    Routine HandleAttackCard(PlayPtr play);
+    Routine StrikeCells(PlayPtr play, DroppedBombs droppedBombs);
     /// True when this stun, on top of another, is a blow of its own.
     static bool StunMonster(const MonsterPtr& monster, int stunDuration, Play& play);
 
@@ -253,9 +254,9 @@ private:
     Routine KillMonster(MonsterPtr monster, Vector2I coords, Hit hit);
 
     // CardEffects.cpp
-    Routine ApplyCardEffect(Play& play);
+    Routine ApplyCardEffect(PlayPtr play);
     void HandlePetrifyCard(const Play& play);
-    Routine HandleMoveCard(Play& play);
+    Routine HandleMoveCard(PlayPtr play);
     Routine PullToFront(MonsterPtr monster, Vector2I coords, DroppedBombs droppedBombs);
     void HandleInspirationCard(const Play& play);
     Routine HandleSpawnMonsterCardAsync(std::string monsterName, Cells affectedCells);

@@ -152,7 +152,7 @@ ChallengeDescriptions GetChallengeDescriptionLists() {
     const Profile& profile = *Game::Instance->profile;
     ChallengeDescriptions lists;
     for (const std::string& name : profile.unlockedFriends) {
-        const Friend* companion = DataManager::Instance->database.FindFriendByName(name);
+        const Friend* companion = Content().FindFriendByName(name);
         if (!companion || Utility::Contains(profile.achievementCompletedFriends, name)) continue;
         const Achievement& challenge = companion->achievement;
         (challenge.IsFailed() ? lists.inactive : lists.active).push_back("- " + challenge.GetDescription());

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "autoplay/driver/Session.h"
-#include "support/TemporaryFolder.h"
+#include "engine/system/TemporaryFolder.h"
 
 namespace Vessa::Autoplay {
 namespace {
@@ -18,7 +18,7 @@ TEST(AutoplaySession, ASeedRepeatsExactly) {
 }
 
 TEST(AutoplaySession, ContinuesAStoredRunAndReportsWhatTheGameLogs) {
-    const Testing::TemporaryFolder folder;
+    const TemporaryFolder folder;
     Options options{.seed = 5, .dataDirectory = folder.path, .maxTurns = 8, .framesPerSecond = 10};
     const Report first = Play(options);
     ASSERT_EQ(first.outcome, Outcome::stopped);

@@ -167,7 +167,7 @@ TEST_F(DebugPanel, ANameThatCouldLeaveTheFolderIsRefused) {
         EXPECT_THAT(TextOf("status"), HasSubstr("not a valid name"));
     }
     EXPECT_EQ(SaveManager::GetFileNames(), files);
-    EXPECT_FALSE(std::filesystem::exists(dataDirectory / "escaped.bin"));
+    EXPECT_FALSE(std::filesystem::exists(dataDirectory.path / "escaped.bin"));
 }
 
 TEST_F(DebugPanel, AFileThatCannotBePlayedChangesNothing) {

@@ -1,7 +1,7 @@
 #include <thread>
 
+#include "engine/system/TemporaryFolder.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace Vessa::Testing {
 namespace {

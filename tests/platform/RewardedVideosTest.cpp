@@ -1,5 +1,6 @@
 #include "core/rules/Chests.h"
 #include "flow/LevelController.h"
+#include "foundation/PreferenceKeys.h"
 #include "platform/AdRevivePanel.h"
 #include "platform/StoreStartup.h"
 #include "platform/VideoAdManager.h"

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "foundation/PreferenceKeys.h"
 #include "localization/LocalizationManager.h"
 #include "platform/AdRevivePanel.h"
 #include "platform/ScriptedPlatform.h"
@@ -155,7 +156,7 @@ TEST_F(Store, AVideoThatEndsAfterGivingUpRevivesNothing) {
     Report("101", VideoEvent::completed);
 
     EXPECT_EQ(std::pair(rewards, failures), std::pair(0, 1));
-    EXPECT_EQ(Preferences::GetInt(AdRevivePanel::KEY_REVIVED), 0);
+    EXPECT_EQ(Preferences::GetInt(KEY_REVIVED), 0);
 }
 
 TEST_F(Store, NothingStartsUntilTheBoxIsTickedAndAccepted) {

@@ -86,7 +86,7 @@ TEST_F(SavedRun, ResumesOnARewardFloorWithTheMonstersThatTheSignLeftAlone) {
 
 TEST_F(SavedRun, HasItsPreferencesOnDiskBeforeTheProgramEnds) {
     StartRun();
-    EXPECT_THAT(System::ReadFile(dataDirectory / "preferences.xml").value(),
+    EXPECT_THAT(System::ReadFile(dataDirectory.path / "preferences.xml").value(),
                 testing::HasSubstr(R"(key="isGetAdRevive" value="0")"));
 }
 
@@ -94,7 +94,7 @@ TEST_F(SavedRun, SurvivesTheFuzzCorpus) {
     int played = 0;
     for (const auto& file : std::filesystem::directory_iterator(TestFile("corpus/saves"))) {
         SCOPED_TRACE(file.path());
-        std::filesystem::remove_all(dataDirectory / SaveManager::SAVE_DIR_PATH);
+        std::filesystem::remove_all(dataDirectory.path / SaveManager::SAVE_DIR_PATH);
         Launch();
         if (FuzzSave(*runtime, System::ReadFile(file).value())) ++played;
         Game().DeleteProfile(0);

@@ -3,6 +3,7 @@
 #include "core/rules/MonsterUtil.h"
 #include "flow/RunLifecycle.h"
 #include "flow/TutorialController.h"
+#include "foundation/PreferenceKeys.h"
 #include "platform/AdRevivePanel.h"
 #include "support/game/RulesTest.h"
 #include "turn/TurnController.h"
@@ -21,7 +22,7 @@ protected:
     static Core::TurnController& Turns() { return *Game().turnController; }
     static int TurnsPlayed() { return CurrentRun().wholeRunTurnNumber; }
     static bool ReviveOffered() { return Views().adRevivePanel->node.ActiveInHierarchy(); }
-    static void SpendRevive() { Preferences::SetInt(AdRevivePanel::KEY_REVIVED, 1); }
+    static void SpendRevive() { Preferences::SetInt(KEY_REVIVED, 1); }
 
     static bool CharonIsThere() { return !Game().level->FindMonsters("charon").empty(); }
 
@@ -141,7 +142,7 @@ TEST_F(TurnFlow, TimeRunsOutInTheMiddleOfTheMonstersTurn) {
 TEST_F(TurnFlow, ARevivalForTimeIsSavedOnlyOnceTheMoveIsPlayedOut) {
     Start({.runType = RunType::Chronos});
     for (const bool quitsAtOnce : {true, false}) {
-        Preferences::SetInt(AdRevivePanel::KEY_REVIVED, 0);
+        Preferences::SetInt(KEY_REVIVED, 0);
         Given("ox | |", {"arrow", "stone"});
         Game().SaveCurrentProfile();
         Select("arrow");

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "flow/CinematicController.h"
 #include "flow/Game.h"
+#include "foundation/PreferenceKeys.h"
 #include "support/game/SaveFuzzing.h"
 
 namespace {
@@ -21,7 +22,7 @@ void AbortOnError(Log::Level level, const std::string& line) {
 }
 
 void GoToTitleScreen(Runtime& runtime) {
-    Preferences::SetInt("Agree", 1);
+    Preferences::SetInt(KEY_CONSENT_TICKED, 1);
     App::Start({.pictureTime = 0});
     while (!Core::Game::Instance || !Core::Game::Instance->FirstProfileLoaded() ||
            Scene::FindActive("startUp"))

@@ -59,7 +59,7 @@ void DebugToggleTab::Refresh() {
 DebugPowersContent::DebugPowersContent() : DebugToggleTab(Need::floor) {
     AddSwitches({.title = "Active powers",
                  .names = Content().GetPowerNames(),
-                 .isOn = [](Name name) { return Utility::Contains(CurrentRun().ActivePowers(), name); },
+                 .isOn = [](Name name) { return HasPowerDespiteSilence(name); },
                  .set = OnPowerToggle});
 }
 
@@ -68,7 +68,7 @@ DebugFriendsContent::DebugFriendsContent() : DebugToggleTab(Need::profile) {
     for (const Friend& companion : Content().friends) names.push_back(companion.name);
     AddSwitches({.title = "Active companions",
                  .names = std::move(names),
-                 .isOn = [](Name name) { return Utility::Contains(CurrentProfile().ActiveFriends(), name); },
+                 .isOn = [](Name name) { return HasFriend(name); },
                  .set = [](Name name, bool on) { SetActive(CurrentProfile().activeFriends, name, on); }});
 }
 
@@ -76,7 +76,7 @@ DebugMemoriesContent::DebugMemoriesContent() : DebugToggleTab(Need::profile) {
     constexpr float SPLIT = 0.58f;
     AddSwitches({.title = "Active memories",
                  .names = Content().GetMemoryNames(),
-                 .isOn = [](Name name) { return Utility::Contains(CurrentProfile().ActiveMemories(), name); },
+                 .isOn = [](Name name) { return HasMemory(name); },
                  .set = [](Name name, bool on) { SetActive(CurrentProfile().activeMemories, name, on); }},
                 0, SPLIT);
 

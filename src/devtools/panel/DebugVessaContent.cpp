@@ -90,7 +90,7 @@ void DebugVessaContent::Refresh() {
 
 std::string DebugVessaContent::GetNextFloorName() {
     const Run& run = CurrentRun();
-    for (auto i = static_cast<std::size_t>(run.currentFloorIndex + 1); i < run.floors.size(); ++i) {
+    for (int i = run.currentFloorIndex + 1; i < std::ssize(run.floors); ++i) {
         if (run.floors[i]) return run.floors[i]->name;
     }
     return "NONE";

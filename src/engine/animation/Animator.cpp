@@ -179,10 +179,6 @@ bool Animator::HasParameter(std::string_view name) const {
     return _player->controller->FindParameter(name).has_value();
 }
 
-bool Animator::HasState(std::string_view name) const {
-    return _player->controller->FindState(name).has_value();
-}
-
 void Animator::SetInteger(std::string_view name, int value) {
     if (const auto index = _player->controller->FindParameter(name)) _player->values[*index] = value;
 }

@@ -25,7 +25,6 @@ public:
 
     void SetController(std::string_view controller);
     bool HasParameter(std::string_view name) const;
-    bool HasState(std::string_view name) const;
 
     void SetBool(std::string_view name, bool value) { SetInteger(name, value ? 1 : 0); }
     void SetInteger(std::string_view name, int value);

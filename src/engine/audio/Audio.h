@@ -55,7 +55,7 @@ private:
     mutable int _sampleRate = SAMPLE_RATE;
 };
 
-/// Plays one clip at a time, and any number of one-shots beside it. It falls silent when disabled.
+/// Plays one clip at a time. It falls silent when disabled.
 class AudioPlayer : public Component {
 public:
     explicit AudioPlayer(std::string mixerGroup = {}) : group(std::move(mixerGroup)) {}
@@ -74,8 +74,6 @@ public:
     void Play();
     /// Starts on the very sample of that time of `Mixer::Clock`.
     void PlayScheduled(double clockTime);
-    void PlayOneShot(AudioClip& oneShot, float volumeScale = 1);
-    /// Stops the clip and the one-shots.
     void Stop();
     /// True from `Play` or `PlayScheduled` until the clip has ended.
     bool IsPlaying() const;
@@ -85,7 +83,7 @@ public:
     void OnDisable() override { Stop(); }
 
 private:
-    std::uint64_t StartVoice(AudioClip& sound, double clockTime, float volumeScale, bool oneShot);
+    std::uint64_t StartVoice(AudioClip& sound, double clockTime);
 
     float _volume = 1;
     std::uint64_t _voice = 0;

@@ -114,7 +114,7 @@ float AudioEngine::GainOf(const Voice& voice) const {
             if (value) decibels += *value;
         }
     }
-    return voice.volume * voice.volumeScale * std::pow(10.0f, decibels / 20);
+    return voice.volume * std::pow(10.0f, decibels / 20);
 }
 
 void AudioEngine::Mix(std::span<float> stereo) {

@@ -25,7 +25,6 @@ public:
         bool loop = false;
         std::string group;
         float volume = 1;
-        float volumeScale = 1;
         float lastGain = -1;
 
         double PositionAt(std::int64_t clock) const;

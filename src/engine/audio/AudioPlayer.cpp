@@ -31,34 +31,29 @@ void AudioPlayer::Play() {
 }
 
 void AudioPlayer::PlayScheduled(double clockTime) {
-    _voice = clip ? StartVoice(*clip, clockTime, 1, false) : 0;
+    _voice = clip ? StartVoice(*clip, clockTime) : 0;
 }
 
-void AudioPlayer::PlayOneShot(AudioClip& oneShot, float volumeScale) {
-    StartVoice(oneShot, 0, volumeScale, true);
-}
-
-std::uint64_t AudioPlayer::StartVoice(AudioClip& sound, double clockTime, float volumeScale, bool oneShot) {
+std::uint64_t AudioPlayer::StartVoice(AudioClip& sound, double clockTime) {
     using State = AudioClip::State;
     if (sound._state == State::unloaded || sound._state == State::loading) sound.LoadNow();
     const std::int64_t length = sound.SampleCount();
 
     AudioEngine& engine = AudioEngine::Get();
     const std::scoped_lock lock(engine.mutex);
-    if (!oneShot) std::erase_if(engine.voices, [this](const Voice& voice) { return voice.id == _voice; });
+    std::erase_if(engine.voices, [this](const Voice& voice) { return voice.id == _voice; });
     if (sound._state == State::failed || length == 0 || !IsActive()) return 0;
     engine.voices.push_back({
         .id = ++engine.lastVoiceId,
         .player = this,
         .samples = sound._samples,
         .length = length,
-        .offset = oneShot ? 0 : std::round(std::max(startOffset, 0.0) * sound.SampleRate()),
+        .offset = std::round(std::max(startOffset, 0.0) * sound.SampleRate()),
         .start = std::max<std::int64_t>(std::llround(clockTime * SAMPLE_RATE), engine.clock),
         .step = std::max<double>(pitch, 0.01) * sound.SampleRate() / SAMPLE_RATE,
-        .loop = loop && !oneShot,
+        .loop = loop,
         .group = group,
         .volume = _volume,
-        .volumeScale = volumeScale,
     });
     return engine.lastVoiceId;
 }

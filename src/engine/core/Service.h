@@ -23,14 +23,15 @@ public:
         return *Find();
     }
 
-protected:
+private:
+    friend T;
+
     Service() {
         if (_current) throw std::logic_error("The engine is running already");
         _current = this;
     }
     ~Service() { _current = nullptr; }
 
-private:
     static inline Service* _current = nullptr;
 };
 

@@ -128,9 +128,6 @@ bool KeyDown(Key key) {
 bool KeyHeld(Key key) {
     return InputSystem::Get().keysHeld[IndexOf(key)];
 }
-bool AnyKeyDown() {
-    return InputSystem::Get().keysDown.any();
-}
 const std::string& TypedText() {
     return InputSystem::Get().typed;
 }

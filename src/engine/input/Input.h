@@ -48,7 +48,6 @@ bool ButtonDown(PointerButton button = PointerButton::primary);
 bool ButtonHeld(PointerButton button = PointerButton::primary);
 bool KeyDown(Key key);
 bool KeyHeld(Key key);
-bool AnyKeyDown();
 const std::string& TypedText();
 
 /// The node of the topmost graphic that the pointer would hit at a screen position.

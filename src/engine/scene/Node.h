@@ -89,7 +89,6 @@ public:
     void Destroy();
     /// Hides all children at once and destroys them at the end of the frame.
     void DestroyChildren();
-    bool IsDoomed() const { return _doomed; }
 
     // Components.
     template <class T, class... Args>

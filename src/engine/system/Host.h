@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/core/Service.h"
+#include "engine/system/TemporaryFolder.h"
 
 namespace Vessa::Engine {
 
@@ -26,7 +27,7 @@ public:
     static void RunPosted();
 
 private:
-    bool _temporary;
+    std::optional<TemporaryFolder> _temporary;
 };
 
 /// The state behind `Preferences`.

@@ -92,11 +92,6 @@ void DeleteKey(std::string_view key) {
     store.changed |= store.values.erase(std::string(key)) > 0;
 }
 
-void DeleteAll() {
-    PreferenceStore::Get().values.clear();
-    PreferenceStore::Get().changed = true;
-}
-
 void Save() {
     PreferenceStore::Get().Save();
 }

@@ -14,7 +14,6 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetString(std::string_view key, std::string value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 void Save();
 
 }  // namespace Vessa::Engine::Preferences

@@ -54,13 +54,10 @@ std::int64_t ReadKilobytes(const char* file, std::string_view name) {
 
 }  // namespace
 
-Host::Host(fs::path data) : dataDirectory(std::move(data)), _temporary(dataDirectory.empty()) {
+Host::Host(fs::path data) : dataDirectory(std::move(data)) {
     TakePosted();
-    if (_temporary) {
-        std::string pattern = fs::temp_directory_path() / "vessa-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::system_error(errno, std::generic_category(), "Cannot make " + pattern);
-        dataDirectory = pattern;
+    if (dataDirectory.empty()) {
+        dataDirectory = _temporary.emplace().path;
     } else if (std::error_code failure; fs::create_directories(dataDirectory, failure), failure) {
         throw std::system_error(failure, "Cannot use the data directory " + dataDirectory.string());
     }
@@ -68,7 +65,6 @@ Host::Host(fs::path data) : dataDirectory(std::move(data)), _temporary(dataDirec
 
 Host::~Host() {
     TakePosted();
-    if (std::error_code ignored; _temporary) fs::remove_all(dataDirectory, ignored);
 }
 
 void Host::RunPosted() {

@@ -44,7 +44,7 @@ struct WebRequest::Transfer {
 WebRequest::WebRequest(const std::string& url, const TextMap& headers, const std::optional<TextMap>& form)
     : _transfer(std::make_unique<Transfer>()) {
     for (const auto& [name, value] : headers) {
-        const std::string line = name + ": " + value;
+        const std::string line = fmt::format("{}: {}", name, value);
         if (line.find_first_of("\r\n") != std::string::npos) {
             _error = "A request header holds a line break";
             _done = true;

@@ -1,6 +1,6 @@
 #include "render/board/BoardCell.h"
 
-#include "audio/AudioController.h"
+#include "core/InPlay.h"
 #include "engine/scene/Require.h"
 #include "flow/Game.h"
 #include "flow/TutorialController.h"
@@ -13,10 +13,6 @@ namespace {
 
 /// The length of the clip "FlickerGray".
 constexpr double FLICKER_DURATION = 0.9;
-
-BoardRenderer& Board() {
-    return *LevelRenderer::Instance->boardRenderer;
-}
 
 }  // namespace
 
@@ -39,17 +35,17 @@ bool BoardCell::CanInteract() const {
 
 void BoardCell::OnPointerEnter(const PointerEvent&) {
     if (!CanInteract()) return;
-    Board().OnPointerEnterCell(Column(), Row());
-    if (_coords != PLAYER_CELL) Core::Game::Instance->audioController->PlaySFX("monster_over");
+    Core::BoardView().OnPointerEnterCell(Column(), Row());
+    if (_coords != PLAYER_CELL) Core::PlaySFX("monster_over");
 }
 
 void BoardCell::OnPointerExit(const PointerEvent&) {
-    Board().OnPointerExitCell(Column(), Row());
+    Core::BoardView().OnPointerExitCell(Column(), Row());
 }
 
 void BoardCell::OnPointerClick(const PointerEvent&) {
     if (CanInteract()) {
-        Board().OnCellClicked(*this);
+        Core::BoardView().OnCellClicked(*this);
     } else {
         LevelRenderer::Instance->tutorialMessagePanel->Nudge();
     }

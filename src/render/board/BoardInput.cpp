@@ -1,6 +1,6 @@
 // What the board shows under the pointer, and the click that plays a card.
 
-#include "content/DataManager.h"
+#include "core/InPlay.h"
 #include "core/ObjectPooler.h"
 #include "core/PlayerCardsController.h"
 #include "core/PlayerController.h"
@@ -31,13 +31,13 @@ using Localization::Translate;
 namespace {
 
 CardPtr SelectedCard() {
-    return Game::Instance->playerCardsController->SelectedCard();
+    return PlayerCards().SelectedCard();
 }
 
 /// A reflect card aims like the card that it copies.
 CardPtr ResolveReflection(const CardPtr& card) {
     if (!card || card->name != "reflect") return card;
-    const Card* copied = DataManager::Instance->database.FindCardByName(card->reflectedCardName);
+    const Card* copied = Content().FindCardByName(card->reflectedCardName);
     if (!copied) return card;
     CardPtr instance = ObjectPooler::GetCardInstance(*copied);
     PlayerCardsController::HandlePowersAndFriends(*instance);

@@ -1,7 +1,7 @@
 // The objects of the front row that are taken with a click.
 
 #include "audio/AudioController.h"
-#include "content/DataManager.h"
+#include "core/InPlay.h"
 #include "core/PlayerCardsController.h"
 #include "core/PlayerController.h"
 #include "core/rules/Board.h"
@@ -13,7 +13,6 @@
 #include "flow/LevelController.h"
 #include "flow/RunLifecycle.h"
 #include "flow/TutorialController.h"
-#include "foundation/Collections.h"
 #include "render/LevelRenderer.h"
 #include "render/board/BoardRenderer.h"
 #include "render/board/MonsterRendererContainer.h"
@@ -34,20 +33,8 @@ constexpr int POTION_HEALTH = 10;
 constexpr int CARDS_PER_JAR = 2;
 constexpr float PAUSE_AFTER_STATUE_BREAKS = 0.15f;
 
-TurnController& Turn() {
-    return *Game::Instance->turnController;
-}
-
-PlayerController& Player() {
-    return *Game::Instance->playerController;
-}
-
-void PlaySFX(const std::string& name) {
-    Game::Instance->audioController->PlaySFX(name);
-}
-
 void TidyBoard() {
-    Game::Instance->StartOnFloor(Turn().ManageBoard(AFTER_PICKUP));
+    Game::Instance->StartOnFloor(Turns().ManageBoard(AFTER_PICKUP));
 }
 
 /// Takes the object off the board, with an effect where it stood.
@@ -78,9 +65,9 @@ void DrawCardsFromJar(Vector2I coords) {
     for (int i = 0; i < CARDS_PER_JAR; ++i) {
         const std::string name(
             POOL[static_cast<std::size_t>(Random::Range(0, static_cast<int>(POOL.size())))]);
-        Game::Instance->playerCardsController->AddCardToDeck(
+        PlayerCards().AddCardToDeck(
             name, {.gainHealthWithDeckLifePower = true, .handleSpecialCardInBagChange = false});
-        if (const Card* card = DataManager::Instance->database.FindCardByName(name)) {
+        if (const Card* card = Content().FindCardByName(name)) {
             UI::CardFlight::Create<UI::OpenChestPackAnim>().StartAnim(*card, 1, 0);
         }
     }
@@ -121,24 +108,24 @@ void BoardRenderer::TakeFrontObject(int column, bool cardSelected) {
 Routine BoardRenderer::ManagePetrifiedMonsterClicked(MonsterPtr monster, Vector2I coords) {
     LevelRenderer::Instance->SetInteractionPermitted(false);
     const bool isCharon = monster->name == "charon";
-    if (isCharon) Game::Instance->StartOnFloor(Turn().CharonPetrifiedClick());
+    if (isCharon) Game::Instance->StartOnFloor(Turns().CharonPetrifiedClick());
     try {
-        Turn().AddDeathAnimation(Card::KillEffect::cut, monster, coords, false);
+        Turns().AddDeathAnimation(Card::KillEffect::cut, monster, coords, false);
     } catch (const std::exception& exception) {
         GameUtil::LogError("Exception catched in ManagePetrifiedMonsterClicked", exception);
     }
     PlaySFX("wall_break");
     co_await Seconds(PAUSE_AFTER_STATUE_BREAKS);
     // Charon's death ends in a new turn; until then the input stays closed.
-    co_await Turn().ManageBoard({.checkVessaPetrified = !isCharon, .setInteractionPermitted = !isCharon});
+    co_await Turns().ManageBoard({.checkVessaPetrified = !isCharon, .setInteractionPermitted = !isCharon});
 }
 
 void BoardRenderer::ManageClickedCoin(const MonsterPtr& monster, Vector2I coords) {
     LevelRenderer::Instance->nextChestOpeningCoords = coords;
     Player().ChangeCoin(1);
-    Turn().CheckCoinLevelUp();
+    Turns().CheckCoinLevelUp();
     MonsterUtil::SetLife(monster, monster->life - 1);
-    Turn().AddMovingCoinAnim(SlotPosition(coords));
+    Turns().AddMovingCoinAnim(SlotPosition(coords));
     GameUtil::AddDeadRockAnim(coords);
     PunchMonster(coords);
     if (monster->life <= 0) {
@@ -153,8 +140,8 @@ void BoardRenderer::ManageClickedChest(const MonsterPtr& monster, Vector2I coord
     if (!monster->demon) {
         OpenChest(ChestType::regular, monster, coords);
     } else if (GameUtil::IsClosedDemonChest(*monster)) {
-        Turn().TransformMonster(coords, monster);
-        Game::Instance->StartOnFloor(Turn().EndPlayerTurn());
+        Turns().TransformMonster(coords, monster);
+        Game::Instance->StartOnFloor(Turns().EndPlayerTurn());
     }
 }
 
@@ -175,12 +162,12 @@ void BoardRenderer::ManageClickedAmphora(const MonsterPtr& monster, Vector2I coo
 
 void BoardRenderer::TakeAmphoraContents(Vector2I coords) {
     Game& game = *Game::Instance;
-    if (Utility::Contains(game.profile->ActiveMemories(), AmphoraMonsterRenderer::AMPHORA_COIN)) {
+    if (HasMemory(AmphoraMonsterRenderer::AMPHORA_COIN)) {
         Player().ChangeCoin(1);
-        Turn().AddMovingCoinAnim(SlotPosition(coords));
-    } else if (Utility::Contains(game.profile->ActiveMemories(), AmphoraMonsterRenderer::AMPHORA_SOUL)) {
+        Turns().AddMovingCoinAnim(SlotPosition(coords));
+    } else if (HasMemory(AmphoraMonsterRenderer::AMPHORA_SOUL)) {
         Player().ChangeXP(1);
-        if (!game.run->portalMode) game.StartOnFloor(Turn().AddXPGainAnimation(SlotPosition(coords), 1));
+        if (!game.run->portalMode) game.StartOnFloor(Turns().AddXPGainAnimation(SlotPosition(coords), 1));
     }
 }
 

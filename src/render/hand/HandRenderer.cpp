@@ -167,7 +167,7 @@ int HandRenderer::IndexOf(const CardRenderer* cardRenderer) const {
 
 void HandRenderer::UpdateCardPlayability(CardRenderer& cardRenderer) {
     const std::string& replayed = Game::Instance->run->replayCardPlayedThisTurn;
-    const Core::Card* played = Core::DataManager::Instance->database.FindCardByName(replayed);
+    const Core::Card* played = Core::Content().FindCardByName(replayed);
     cardRenderer.SetSelectable(!played || Core::GameUtil::IsReplayable(*played, *cardRenderer.card));
 }
 

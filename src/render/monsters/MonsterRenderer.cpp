@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "core/InPlay.h"
 #include "core/rules/Board.h"
 #include "core/rules/Damage.h"
 #include "engine/scene/Require.h"
@@ -32,7 +33,7 @@ bool OnAFloor() {
 }
 
 int ActingRows() {
-    return Game::Instance->run->CurrentFloor()->action;
+    return CurrentFloor().action;
 }
 
 void Show(SpriteRenderer* part, bool shown, const Sprite* sprite) {
@@ -236,14 +237,13 @@ void MonsterRenderer::RemoveMonster() {
 void MonsterRenderer::RemoveMonsterAndManageBoard() {
     if (!OnAFloor()) return;
     RemoveMonster();
-    Game::Instance->StartOnFloor(Game::Instance->turnController->ManageBoard(AFTER_PICKUP));
+    Game::Instance->StartOnFloor(Turns().ManageBoard(AFTER_PICKUP));
 }
 
 void MonsterRenderer::DestroyMonster() {
     if (!OnAFloor()) return;
     const Vector2I cell = Game::Instance->level->FindMonsterPosition(monster);
-    if (cell != NO_CELL)
-        Game::Instance->turnController->AddDeathAnimation(Card::KillEffect::cut, monster, cell, false);
+    if (cell != NO_CELL) Turns().AddDeathAnimation(Card::KillEffect::cut, monster, cell, false);
 }
 
 void MonsterRenderer::DestroyMonsterRenderer() {

@@ -1,5 +1,6 @@
 #include "render/monsters/ObjectRenderers.h"
 
+#include "core/InPlay.h"
 #include "engine/scene/Require.h"
 #include "flow/Game.h"
 #include "foundation/Collections.h"
@@ -23,8 +24,7 @@ const Sprite* CoinMonsterRenderer::GetBodySprite() const {
 
 void ChestRenderer::UpdateMaterial() {
     WithWallMonsterRenderer::UpdateMaterial();
-    node.Require("glitter").SetActive(!monster->petrified &&
-                                      Row() < Game::Instance->run->CurrentFloor()->action);
+    node.Require("glitter").SetActive(!monster->petrified && Row() < CurrentFloor().action);
 }
 
 const Sprite* AmphoraMonsterRenderer::GetBodySprite() const {

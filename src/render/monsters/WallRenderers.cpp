@@ -1,9 +1,8 @@
 #include "render/monsters/WallRenderers.h"
 
 #include "content/Constants.h"
+#include "core/InPlay.h"
 #include "engine/scene/Require.h"
-#include "flow/Game.h"
-#include "foundation/Collections.h"
 
 namespace Vessa::Renderer {
 
@@ -12,7 +11,7 @@ using namespace Core;
 namespace {
 
 const std::string& FloorWall() {
-    return Game::Instance->run->CurrentFloor()->wall;
+    return CurrentFloor().wall;
 }
 
 }  // namespace
@@ -32,7 +31,7 @@ std::string WallMonsterRenderer::ImagePath() const {
 void TreasureWallMonsterRenderer::SetData(MonsterPtr shown, int boardColumn) {
     WallMonsterRenderer::SetData(std::move(shown), boardColumn);
     node.Require("treasure").SetActive(monster->life == 1);
-    node.Require("glitter").SetActive(Utility::Contains(Game::Instance->run->ActivePowers(), "compass"));
+    node.Require("glitter").SetActive(HasPowerDespiteSilence("compass"));
 }
 
 void WallSecretMonsterRenderer::SetData(MonsterPtr shown, int boardColumn) {

@@ -1,6 +1,7 @@
 #include "render/vessa/TolvarEvents.h"
 
 #include "audio/AudioController.h"
+#include "core/InPlay.h"
 #include "core/rules/Board.h"
 #include "core/rules/MonsterUtil.h"
 #include "engine/scene/Require.h"
@@ -35,11 +36,11 @@ void Approach(Node& tolvar, Stretch stretch) {
 }
 
 void Crush(const MonsterPtr& monster) {
-    Game::Instance->StartOnFloor(Game::Instance->turnController->DamageMonster(
-        monster, {.damageTypeForMagicFriend = Card::DamageType::unstoppable,
-                  .damage = OBLITERATING_DAMAGE,
-                  .droppedBombs = NewBombList(),
-                  .allowEarnXP = false}));
+    Game::Instance->StartOnFloor(
+        Turns().DamageMonster(monster, {.damageTypeForMagicFriend = Card::DamageType::unstoppable,
+                                        .damage = OBLITERATING_DAMAGE,
+                                        .droppedBombs = NewBombList(),
+                                        .allowEarnXP = false}));
 }
 
 void VessaTolvarFinal() {
@@ -65,8 +66,7 @@ void CinematicFinal() {
 }
 
 void OnTolvarStampMonsters() {
-    for (const MonsterPtr& monster : GameUtil::AllMonsters(Game::Instance->run->CurrentFloor()->action))
-        Crush(monster);
+    for (const MonsterPtr& monster : GameUtil::AllMonsters(CurrentFloor().action)) Crush(monster);
     LevelRenderer::Instance->mainCamera->Shake(STAMP_SHAKE);
 }
 

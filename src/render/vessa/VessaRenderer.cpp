@@ -1,6 +1,7 @@
 #include "render/vessa/VessaRenderer.h"
 
 #include "audio/AudioController.h"
+#include "core/InPlay.h"
 #include "core/PlayerController.h"
 #include "core/rules/Chests.h"
 #include "engine/scene/Require.h"
@@ -63,10 +64,6 @@ void OpenChoice(Content& choice) {
     choice.Open();
 }
 
-Run& CurrentRun() {
-    return *Game::Instance->run;
-}
-
 }  // namespace
 
 VessaRenderer::VessaRenderer()
@@ -86,9 +83,8 @@ VessaRenderer::VessaRenderer()
     for (Node* place : _friends.Children()) place->Add<InGameFriend>();
     // Time may run out while she cheers, and her reward then has to wait for a revival.
     const auto onCheerEnd = [this](const std::string& event, void (VessaRenderer::*reward)()) {
-        animator->On(event, [this, reward] {
-            Game::Instance->turnController->WhenTurnGoesOn([this, reward] { (this->*reward)(); });
-        });
+        animator->On(event,
+                     [this, reward] { Turns().WhenTurnGoesOn([this, reward] { (this->*reward)(); }); });
     };
     onCheerEnd("OnLevelUpCoinAnimFinished", &VessaRenderer::OnLevelUpCoinAnimFinished);
     onCheerEnd("OnLevelUpSkillAnimFinished", &VessaRenderer::OnLevelUpSkillAnimFinished);
@@ -247,7 +243,7 @@ void VessaRenderer::StartLevelUpPowerAnim() {
 
 void VessaRenderer::StartLevelUp(const std::string& sound, std::string trigger) {
     LevelRenderer::Instance->SetInteractionPermitted(false);
-    Game::Instance->audioController->PlaySFX(sound);
+    PlaySFX(sound);
     Game::Instance->StartOnFloor(SetAnimatorTriggerWhenActive(std::move(trigger)));
 }
 

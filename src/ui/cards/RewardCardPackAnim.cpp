@@ -53,7 +53,7 @@ Node& RewardCardPackAnim::CreateItem(int, Vec2 t0) {
 }
 
 Node& RewardCardPackAnim::CreateCard(const std::string& cardName, Vec2 t0) {
-    const Core::Card* card = Core::DataManager::Instance->database.FindCardByName(cardName);
+    const Core::Card* card = Core::Content().FindCardByName(cardName);
     return card ? AddFace(*card, t0, SPAWN_DURATION) : CreateMarker(cardName, t0);
 }
 

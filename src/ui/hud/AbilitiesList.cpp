@@ -73,7 +73,7 @@ void AbilitiesList::UpdateContent() {
     if (!Game::Instance->run) return;
     const Core::Run& run = *Game::Instance->run;
     const Core::Profile& profile = *Game::Instance->profile;
-    const Core::Database& database = Core::DataManager::Instance->database;
+    const Core::Database& database = Core::Content();
 
     for (int i = 0; i < run.GetSkillCount(); ++i) {
         if (run.GetSkillLevel(i) <= 0) continue;

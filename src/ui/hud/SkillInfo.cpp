@@ -1,8 +1,7 @@
 #include "ui/hud/SkillInfo.h"
 
-#include "content/DataManager.h"
+#include "core/InPlay.h"
 #include "flow/Game.h"
-#include "foundation/Collections.h"
 #include "ui/Descriptions.h"
 #include "ui/Widgets.h"
 
@@ -20,8 +19,7 @@ Image& AddLevelMask(Node& cell, const Image& icon) {
 }
 
 std::string IconPath(const std::string& skillName) {
-    const bool bigChest = skillName == SkillInfo::CHEST_SKILL_NAME &&
-                          Utility::Contains(Game::Instance->profile->ActiveMemories(), "chest_in_upgrade");
+    const bool bigChest = skillName == SkillInfo::CHEST_SKILL_NAME && Core::HasMemory("chest_in_upgrade");
     return Utf8::ToLower("skill_" + skillName + (bigChest ? "_big" : ""));
 }
 
@@ -40,8 +38,7 @@ SkillInfo::SkillInfo(float size, Caption caption)
 void SkillInfo::SetData(const Core::Skill& skill, bool offIfLevel0) {
     skillName = skill.name;
     node.name = skill.name;
-    _skillLevel = Game::Instance->run->GetSkillLevel(
-        Core::DataManager::Instance->database.FindSkillIndexByName(skillName));
+    _skillLevel = Game::Instance->run->GetSkillLevel(Core::Content().FindSkillIndexByName(skillName));
     const bool learnt = _skillLevel > 0 || !offIfLevel0;
 
     icon.Load(IconPath(skillName));

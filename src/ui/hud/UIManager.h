@@ -25,8 +25,6 @@ public:
     void SetTopUIOpen(bool open, bool transition);
     /// Returns how long the slide takes.
     float SetBottomUIOpen(bool open, bool transition);
-    bool IsTopUIOpen() const { return _topUIOpen; }
-    bool IsBottomUIOpen() const { return _bottomUIOpen; }
 
 private:
     bool _topUIOpen = true;

@@ -23,8 +23,7 @@ PopupRenderer& AbstractPopupContent::Frame() {
 }
 
 const Core::Popup* AbstractPopupContent::GetPopup(const std::string& recordName) const {
-    return Core::DataManager::Instance->database.FindPopupByName(recordName.empty() ? popupDataName
-                                                                                    : recordName);
+    return Core::Content().FindPopupByName(recordName.empty() ? popupDataName : recordName);
 }
 
 std::string AbstractPopupContent::GetImagePath(int image) const {

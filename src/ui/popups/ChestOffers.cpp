@@ -2,12 +2,11 @@
 
 #include <span>
 
-#include "content/DataManager.h"
+#include "core/InPlay.h"
 #include "core/PlayerCardsController.h"
 #include "core/PlayerController.h"
 #include "core/SimpleChestPack.h"
 #include "flow/Game.h"
-#include "foundation/Collections.h"
 #include "render/LevelRenderer.h"
 #include "render/hand/HandRenderer.h"
 #include "ui/cards/CardPackRendererList.h"
@@ -36,7 +35,7 @@ Packs::value_type Borrow(const Core::IChestPack* pack) {
 Packs NamedPacks(std::span<const char* const> names) {
     Packs packs;
     for (const char* name : names) {
-        if (const auto* pack = Core::DataManager::Instance->database.FindChestPackByName(name)) {
+        if (const auto* pack = Core::Content().FindChestPackByName(name)) {
             packs.push_back(Borrow(pack));
         }
     }
@@ -82,8 +81,8 @@ int GetChestPackCardQuantity(ChestType chestType, const Core::Card& card, const 
     const Game& game = *Game::Instance;
     if (game.run->portalMode) return 1;
     int quantity = BaseQuantity(chestType, card, chestPack);
-    if (card.replayFamily == "fire" && Utility::Contains(game.profile->ActiveFriends(), "fire")) ++quantity;
-    if (card.name == "kriss" && Utility::Contains(game.run->ActivePowers(), "flyingDagger")) ++quantity;
+    if (card.replayFamily == "fire" && Core::HasFriend("fire")) ++quantity;
+    if (card.name == "kriss" && Core::HasPowerDespiteSilence("flyingDagger")) ++quantity;
     // A bone chest can offer a card that no chest lists; its pack must not be empty.
     return std::max(quantity, 1);
 }
@@ -93,7 +92,7 @@ std::vector<CardPackRendererList*> AddChestPacks(Node& parent, ChestType chestTy
     const bool firePower = Game::Instance->playerController->HasActivePower("firePower");
     std::vector<CardPackRendererList*> widgets;
     for (const auto& pack : GetChestPacks(chestType, chestLife, forceQty)) {
-        const Core::Card* card = Core::DataManager::Instance->database.FindCardByName(pack->GetCardName());
+        const Core::Card* card = Core::Content().FindCardByName(pack->GetCardName());
         if (!card) continue;
         int quantity = GetChestPackCardQuantity(chestType, *card, *pack);
         if (firePower && card->replayFamily == "fire" && quantity > 1) --quantity;

@@ -7,6 +7,7 @@
 #include "core/rules/Progression.h"
 #include "flow/Game.h"
 #include "flow/TutorialController.h"
+#include "foundation/PreferenceKeys.h"
 #include "localization/LocalizationManager.h"
 #include "platform/VideoAdManager.h"
 #include "ui/Descriptions.h"
@@ -20,7 +21,6 @@ namespace {
 using Core::Game;
 using Localization::Translate;
 
-constexpr std::string_view EXTRA_CHEST_TAKEN = "get_more_card";
 constexpr int EXTRA_CHEST_LIFE = 2;
 
 constexpr Vec2 SIZE{1180, 548};
@@ -126,7 +126,7 @@ DeckPopupContent::DeckPopupContent()
 }
 
 void DeckPopupContent::OnEnable() {
-    getButton.node.SetActive(Preferences::GetInt(EXTRA_CHEST_TAKEN) != 1);
+    getButton.node.SetActive(Preferences::GetInt(KEY_EXTRA_CHEST_TAKEN) != 1);
     BuildStacks();
     SpreadStacks();
     infoPanel.SetData(Summary());
@@ -143,7 +143,7 @@ void DeckPopupContent::BuildStacks() {
     for (const auto& [name, count] : counts) {
         auto& stack = cardPackList.AddChild(name).Add<DeckCardPackRenderer>(
             count >= BIG_STACK_MIN_COUNT ? BIG_STACK : SMALL_STACK);
-        stack.SetData(*Core::DataManager::Instance->database.FindCardByName(name), count);
+        stack.SetData(*Core::Content().FindCardByName(name), count);
         stack.mouseOverListeners.Add(std::bind_front(&DeckPopupContent::OnMouseOverCardPack, this));
         cardPackRenderers.push_back(&stack);
         row.push_back(&stack.navigationItem);
@@ -178,7 +178,7 @@ void DeckPopupContent::OpenExtraChest() {
     closeButton.OnNavigationItemPressed(true);
     infoPanel.SetEnabled(false);
     getButton.node.SetActive(false);
-    RecordRewardedVideo(EXTRA_CHEST_TAKEN);
+    RecordRewardedVideo(KEY_EXTRA_CHEST_TAKEN);
     Core::GameUtil::OpenChest(Core::ChestType::regular, EXTRA_CHEST_LIFE, {.refresh = false});
 }
 

@@ -1,10 +1,10 @@
 #include "ui/popups/OpenChestPopupContent.h"
 
 #include "content/Constants.h"
+#include "core/InPlay.h"
 #include "core/PlayerController.h"
 #include "flow/Game.h"
 #include "flow/TutorialController.h"
-#include "foundation/Collections.h"
 #include "localization/LocalizationManager.h"
 #include "platform/VideoAdManager.h"
 #include "turn/TurnController.h"
@@ -74,7 +74,7 @@ void OpenChestPopupContent::OfferPacks() {
     Offer::FitRow(cardPackList);
     Frame().LinkToCloseControl({_packs.begin(), _packs.end()});
 
-    const bool doublePack = Utility::Contains(Game::Instance->profile->ActiveMemories(), "doublePack");
+    const bool doublePack = Core::HasMemory("doublePack");
     _cardPacksToSelect = std::min(_chestLife, static_cast<int>(_packs.size()));
     _maxCopies = std::min(_cardPacksToSelect, doublePack ? COPIES_WITH_DOUBLE_PACK : 1);
     UpdateConfirmButton();

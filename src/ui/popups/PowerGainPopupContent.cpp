@@ -1,6 +1,6 @@
 #include "ui/popups/PowerGainPopupContent.h"
 
-#include "content/DataManager.h"
+#include "core/InPlay.h"
 #include "core/PlayerController.h"
 #include "core/RunConstraints.h"
 #include "core/rules/PowerUtil.h"
@@ -40,7 +40,7 @@ std::vector<const Power*> Candidates() {
     const Core::Profile& profile = *Game::Instance->profile;
     std::vector<const Power*> candidates;
     for (const std::string& name : profile.unlockedPowers) {
-        const Power* power = Core::DataManager::Instance->database.FindPowerByName(name);
+        const Power* power = Core::Content().FindPowerByName(name);
         if (!power || Utility::Contains(run.ActivePowers(), name)) continue;
         if (Core::GameUtil::AreRunConstraintsSatisfied(*power, run, profile)) {
             Utility::AddIfNotNullOrAlreadyPresent(candidates, power);
@@ -81,7 +81,7 @@ void PowerGainPopupContent::BuildOffer() {
     while (!candidates.empty() && std::ssize(_powers) < Core::GameUtil::GetPowerChoiceCount()) {
         AddPowerInfo(*Offer::Draw(candidates));
     }
-    if (Utility::Contains(Game::Instance->profile->ActiveMemories(), "cards_in_shop")) AddPacks();
+    if (Core::HasMemory("cards_in_shop")) AddPacks();
     Offer::FitRow(powerInfoContainer);
 
     NavigationRow row(_powerInfos.begin(), _powerInfos.end());

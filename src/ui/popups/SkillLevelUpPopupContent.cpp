@@ -1,11 +1,10 @@
 #include "ui/popups/SkillLevelUpPopupContent.h"
 
-#include "content/DataManager.h"
+#include "core/InPlay.h"
 #include "core/PlayerController.h"
 #include "core/rules/Chests.h"
 #include "core/rules/Progression.h"
 #include "flow/Game.h"
-#include "foundation/Collections.h"
 #include "render/LevelRenderer.h"
 #include "ui/Descriptions.h"
 #include "ui/controls/InfoPanel.h"
@@ -36,8 +35,8 @@ std::vector<const Skill*> Candidates() {
     const Core::Constants& constants = *Core::Constants::Instance;
     if (run.SkillLevel() >= constants.MAX_SKILL_UPGRADES) return {};
 
-    const std::vector<Skill>& skills = Core::DataManager::Instance->database.skills;
-    const bool noShield = Utility::Contains(Game::Instance->profile->ActiveFriends(), "tactic");
+    const std::vector<Skill>& skills = Core::Content().skills;
+    const bool noShield = Core::HasFriend("tactic");
     std::vector<const Skill*> candidates;
     for (int i = 0; i < std::ssize(skills) - 1; ++i) {
         const Skill& skill = skills[static_cast<std::size_t>(i)];
@@ -50,7 +49,7 @@ std::vector<const Skill*> Candidates() {
 void RaiseSkill(const std::string& name) {
     Core::Run& run = *Game::Instance->run;
     Core::PlayerController& player = *Game::Instance->playerController;
-    const int index = Core::DataManager::Instance->database.FindSkillIndexByName(name);
+    const int index = Core::Content().FindSkillIndexByName(name);
     run.SetSkillLevel(index, run.GetSkillLevel(index) + 1);
     LevelRenderer::Instance->abilitiesList->UpdateContent();
 
@@ -91,7 +90,7 @@ void SkillLevelUpPopupContent::BuildOffer() {
     while (!candidates.empty() && std::ssize(offer) < GameUtil::GetSkillChoiceCount()) {
         offer.push_back(Offer::Draw(candidates));
     }
-    const Skill& chest = Core::DataManager::Instance->database.skills.back();
+    const Skill& chest = Core::Content().skills.back();
     offer.insert(offer.begin() + Random::Range(0, static_cast<int>(offer.size())), &chest);
     for (const Skill* skill : offer) _skillInfos.push_back(&AddSkillInfo(*skill));
 

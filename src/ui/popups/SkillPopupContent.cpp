@@ -24,7 +24,7 @@ SkillPopupContent::SkillPopupContent()
     infoPanel.node.At(0, -30);
     infoPanel.minHeight = 76;
     // The last skill of the registry is the chest.
-    for (int i = 1; i < std::ssize(Core::DataManager::Instance->database.skills); ++i) {
+    for (int i = 1; i < std::ssize(Core::Content().skills); ++i) {
         auto& cell = skillInfoList.AddChild("skill").Add<SkillInfo>(CELL_SIZE, SkillInfo::Caption::name);
         cell.mouseOverListeners.Add([this, &cell] { OnMouseOverSkillInfo(cell); });
         skillInfos.push_back(&cell);
@@ -38,7 +38,7 @@ void SkillPopupContent::OnEnable() {
         Localization::Translate("Window_Description_Bonus_showSkills",
                                 Core::GameUtil::GetRemainingXPToLevelUp(run.XP(), run.SkillLevel())));
     for (std::size_t i = 0; i < skillInfos.size(); ++i) {
-        skillInfos[i]->SetData(Core::DataManager::Instance->database.skills[i], true);
+        skillInfos[i]->SetData(Core::Content().skills[i], true);
     }
     Frame().LinkToCloseControl({skillInfos.begin(), skillInfos.end()});
 }

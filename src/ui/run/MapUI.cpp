@@ -54,14 +54,12 @@ Node& AddContinueMark(Node& parent) {
 }
 
 int GetHintCount(const std::string& hintName) {
-    const Core::NameCounts& counts = Game::Instance->profile->hintCounts;
-    const auto found = counts.find(hintName);
-    return found == counts.end() ? 0 : found->second;
+    return Core::CountOf(Game::Instance->profile->hintCounts, hintName);
 }
 
 std::string GetHintText(const Hint& hint) {
     if (hint.name != "Hint_all_cards") return Translate(hint.name);
-    return Translate(hint.name, static_cast<int>(Core::DataManager::Instance->database.cardsByName.size()));
+    return Translate(hint.name, static_cast<int>(Core::Content().cardsByName.size()));
 }
 
 }  // namespace
@@ -107,7 +105,7 @@ void MapUI::SetData(bool loading) {
 const Hint* MapUI::GetRandomHint() {
     std::vector<const Hint*> leastShown;
     int minCount = 0;
-    for (const Hint& hint : Core::DataManager::Instance->database.hints) {
+    for (const Hint& hint : Core::Content().hints) {
         if (hint.floor - 1 > Game::Instance->run->currentFloorIndex) continue;
         const int count = GetHintCount(hint.name);
         if (leastShown.empty() || count < minCount) {

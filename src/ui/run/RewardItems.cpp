@@ -154,9 +154,8 @@ void CardRewardItem::ShowReward(const Core::IReward& reward) {
     numberText.text = std::to_string(classic.number);
     background.Load(classic.GetBackgroundName());
 
-    const Core::Card* card = classic.type == Type::card
-                                 ? Core::DataManager::Instance->database.FindCardByName(classic.name)
-                                 : nullptr;
+    const Core::Card* card =
+        classic.type == Type::card ? Core::Content().FindCardByName(classic.name) : nullptr;
     cardRenderer.node.SetActive(card != nullptr);
     if (card) cardRenderer.SetDefinition(*card);
 }

@@ -1,6 +1,5 @@
 #include "support/game/GameTest.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "app/Application.h"
@@ -11,6 +10,7 @@
 #include "flow/CinematicController.h"
 #include "flow/LevelController.h"
 #include "foundation/Collections.h"
+#include "foundation/PreferenceKeys.h"
 #include "localization/LocalizationManager.h"
 #include "platform/AdRevivePanel.h"
 #include "render/board/BoardCell.h"
@@ -33,35 +33,26 @@ constexpr int CALM_FRAMES = 18;
 /// The ending and the credits are the longest wait there is.
 constexpr float LONGEST_WAIT = 180;
 
-std::filesystem::path MakeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "vessa-test-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot create " + path);
-    return path;
-}
-
 }  // namespace
-
-GameTest::GameTest() : dataDirectory(MakeTemporaryFolder()) {}
 
 GameTest::~GameTest() {
     runtime.reset();
-    std::filesystem::remove_all(dataDirectory);
 }
 
 void GameTest::Launch(const LaunchSetup& setup) {
     if (Core::Game::Instance) runtime->AnnounceQuit();
     RuntimeOptions options;
-    options.dataDirectory = dataDirectory;
+    options.dataDirectory = dataDirectory.path;
     options.seed = setup.seed;
     options.maxLoadFrames = setup.maxLoadFrames;
     options.audio = setup.audio;
     if (!setup.fixture.empty()) options.assetOverlays = {TestFile("fixtures/" + setup.fixture)};
     Restart(std::move(options));
 
-    const char* language = Localization::LocalizationManager::LANGUAGE_PREFERENCE;
+    const std::string_view language = KEY_LANGUAGE;
     if (!Preferences::HasKey(language)) Preferences::SetString(language, "En");
     // The consent that a first launch asks for.
-    for (const char* key : {"Agree", "First"}) {
+    for (const std::string_view key : {KEY_CONSENT_TICKED, KEY_CONSENT_ACCEPTED}) {
         if (!Preferences::HasKey(key)) Preferences::SetInt(key, 1);
     }
 

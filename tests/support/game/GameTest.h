@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/DataManager.h"
+#include "engine/system/TemporaryFolder.h"
 #include "flow/Game.h"
 #include "render/LevelRenderer.h"
 #include "support/EngineTest.h"
@@ -43,7 +44,6 @@ struct RunSetup {
 /// Whatever acts for the player returns when the game waits for her again.
 class GameTest : public EngineTest {
 protected:
-    GameTest();
     ~GameTest() override;
 
     /// Starts the program in English and goes on to the title screen. Launching again is closing the
@@ -95,7 +95,7 @@ protected:
     int HealthLost() const { return _healthBefore - CurrentRun().currentHealth; }
 
     /// Where this test's saves and preferences live, from launch to launch.
-    const std::filesystem::path dataDirectory;
+    const TemporaryFolder dataDirectory;
 
 private:
     static bool WaitsForPlayer();

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "flow/RunLifecycle.h"
+#include "foundation/PreferenceKeys.h"
 #include "platform/VideoAdManager.h"
 #include "ui/TextsTest.h"
 #include "ui/screens/popups/SettingsPopupContent.h"
@@ -87,7 +88,7 @@ TEST_P(MenuTexts, FitForAVeteran) {
     shotPrefix = "veteran-";
     GivenProfile(1, 3).gameMode = Core::GameMode::Easy;
     GivenProfile(2, 6).gameMode = Core::GameMode::Nightmare;
-    System::WriteFileAtomically(dataDirectory / "Saves/4.bin", "no save at all");
+    System::WriteFileAtomically(dataDirectory.path / "Saves/4.bin", "no save at all");
     Core::Profile& profile = GivenFullProfile(0);
     profile.activeMemories = {"deck_potion", "chestBig", "friend", "friend_2", "coin", "survive"};
     profile.activeFriends = {"fire", "stone", "magic"};
@@ -123,7 +124,7 @@ class StartUpTexts : public TextsTest {
 };
 
 TEST_P(StartUpTexts, Fit) {
-    Preferences::SetString(Localization::LocalizationManager::LANGUAGE_PREFERENCE, std::string(GetParam()));
+    Preferences::SetString(KEY_LANGUAGE, std::string(GetParam()));
     App::Start();
     StepFor(5);
     EXPECT_THAT(Scene::FindAll<Text>(),

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "foundation/PreferenceKeys.h"
 #include "localization/LocalizationManager.h"
 #include "platform/VideoAdManager.h"
 #include "save/SaveManager.h"

@@ -5,8 +5,8 @@
 #include "flow/Game.h"
 #include "flow/RewardUtil.h"
 #include "flow/RunLifecycle.h"
+#include "foundation/PreferenceKeys.h"
 #include "localization/LocalizationManager.h"
-#include "platform/VideoAdManager.h"
 
 namespace Vessa::Autoplay::Preparation {
 namespace {
@@ -31,8 +31,9 @@ void UnlockEverything(Profile& profile) {
 }  // namespace
 
 void SetPreferences(const Options& options) {
-    Preferences::SetString(Localization::LocalizationManager::LANGUAGE_PREFERENCE, options.language);
-    for (const char* consent : {"Agree", "First"}) Preferences::SetInt(consent, 1);
+    Preferences::SetString(KEY_LANGUAGE, options.language);
+    for (const std::string_view consent : {KEY_CONSENT_TICKED, KEY_CONSENT_ACCEPTED})
+        Preferences::SetInt(consent, 1);
 
     const bool veteran = options.profile == ProfileKind::veteran;
     if (veteran || options.mode == GameMode::Nightmare) GameUtil::UnlockNightmareMode();

@@ -1,6 +1,5 @@
 #include "autoplay/driver/Session.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "app/Application.h"
@@ -22,12 +21,6 @@ constexpr std::size_t MOST_ERRORS = 20;
 constexpr int MOST_FRAMES_TO_START = 600;
 constexpr double POSING_TIME = 1.2;
 
-std::filesystem::path MakeTemporaryDirectory() {
-    std::string path = std::filesystem::temp_directory_path() / "vessa-autoplay-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot create " + path);
-    return path;
-}
-
 std::unique_ptr<Policy> MakePolicy(const Options& options) {
     // Between a monkey's clicks somebody has to play well, or it would never see a deep floor.
     if (options.policy == PolicyKind::random) return std::make_unique<RandomPolicy>(options.seed);
@@ -45,7 +38,7 @@ std::string CauseOfLoss(const Core::Run& run) {
 
 Session::Session(Options options)
     : _options(std::move(options)), _policy(MakePolicy(_options)), _referee(_options.trace) {
-    if (_options.dataDirectory.empty()) _temporaryDirectory = MakeTemporaryDirectory();
+    if (_options.dataDirectory.empty()) _temporaryFolder.emplace();
     if (!_options.shotDirectory.empty()) std::filesystem::create_directories(_options.shotDirectory);
     if (_options.policy == PolicyKind::monkey) _monkey.emplace(_options.seed);
     _report.seed = _options.seed;
@@ -58,8 +51,6 @@ Session::Session(Options options)
 Session::~Session() {
     _runtime.reset();
     Log::SetSink(std::move(_previousSink));
-    std::error_code ignored;
-    if (!_temporaryDirectory.empty()) std::filesystem::remove_all(_temporaryDirectory, ignored);
 }
 
 Report Session::Play() {
@@ -78,7 +69,7 @@ Report Session::Play() {
 
 void Session::Launch() {
     RuntimeOptions options;
-    options.dataDirectory = _temporaryDirectory.empty() ? _options.dataDirectory : _temporaryDirectory;
+    options.dataDirectory = _temporaryFolder ? _temporaryFolder->path : _options.dataDirectory;
     options.seed = _options.seed;
     options.maxLoadFrames = _monkey ? Monkey::MOST_LOAD_FRAMES : 0;
     if (configure) configure(options);

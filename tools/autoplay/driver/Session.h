@@ -13,6 +13,7 @@
 #include "autoplay/policies/Monkey.h"
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/system/TemporaryFolder.h"
 
 namespace Vessa::Autoplay {
 
@@ -44,7 +45,7 @@ private:
 
     const Options _options;
     /// Empty when the options name a folder.
-    std::filesystem::path _temporaryDirectory;
+    std::optional<TemporaryFolder> _temporaryFolder;
     Log::Sink _previousSink;
     std::unique_ptr<Runtime> _runtime;
     std::unique_ptr<Policy> _policy;

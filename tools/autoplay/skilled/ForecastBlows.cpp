@@ -41,7 +41,8 @@ bool Parries(Position& position, Piece& piece, const Blow& blow) {
     if (!piece.shielded || piece.petrified) return false;
     if (piece->shield == Monster::Shield::weapon) {
         if (blow.type != DamageType::weapon) return false;
-        if (piece.shieldLife > 0 && --piece.shieldLife == 0) piece.shielded = false;
+        if (piece.shieldLife == 1) piece.shielded = false;
+        if (piece.shieldLife > 0) --piece.shieldLife;
         return true;
     }
     if (blow.type != DamageType::magic) return false;
@@ -58,7 +59,8 @@ int DamageTo(const Piece& piece, const Blow& blow) {
 
 void Reward(Position& position, const Piece& slain, const Blow& blow) {
     const Species& species = *slain.species;
-    if ((slain.IsCreature() && (slain->boss || !slain.petrified)) || slain.Is(Role::tear)) position.gain += species.prize;
+    if ((slain.IsCreature() && (slain->boss || !slain.petrified)) || slain.Is(Role::tear))
+        position.gain += species.prize;
     if (slain->Extraturn()) ++position.hourglasses;
     if (position.timeStopped) {
         position.Heal(HEALTH_PER_TIMELESS_KILL);

@@ -61,7 +61,7 @@ struct Cells {
     const Vector2I* begin() const { return cells.data(); }
     const Vector2I* end() const { return cells.data() + count; }
 
-    std::array<Vector2I, Position::MOST_LANES * Lane::CAPACITY> cells;
+    std::array<Vector2I, std::size_t{Position::MOST_LANES} * Lane::CAPACITY> cells;
     std::size_t count = 0;
 };
 

@@ -55,7 +55,7 @@ BonusSelectionScreen::BonusSelectionScreen()
 
 void BonusSelectionScreen::AddSlots() {
     int line = 0;
-    for (const Core::Memory& memory : Core::DataManager::Instance->database.memoriesByName) {
+    for (const Core::Memory& memory : Core::Content().memoriesByName) {
         const int place = static_cast<int>(bonusItems.size()) % BLOCK_SIZE;
         if (place == 0 || place == PAIR_SIZE) {
             line = FirstLineOf(static_cast<int>(_groups.size()));

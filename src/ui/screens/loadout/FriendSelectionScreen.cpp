@@ -26,17 +26,13 @@ float ColumnOf(std::size_t index) {
     return static_cast<float>(column);
 }
 
-const Core::Database& Content() {
-    return Core::DataManager::Instance->database;
-}
-
 }  // namespace
 
 FriendSelectionScreen::FriendSelectionScreen()
     : LoadoutScreen({.heading = "Menu_friends", .switchOn = "Friend_ok", .switchOff = "Friend_cancel"}),
       placesText(AddPlateText(AddCornerPlate("places", "menu_companion"))) {
     SetLabelKey(hintText, "Friend_hint");
-    const std::vector<Core::Friend>& friends = Content().friends;
+    const std::vector<Core::Friend>& friends = Core::Content().friends;
     for (std::size_t i = 0; i < friends.size(); ++i) {
         const int line = LINES[i % LINES.size()];
         const Vec2 cell{ColumnOf(i) - ColumnOf(friends.size() - 1) / 2, 1 - line};
@@ -119,8 +115,8 @@ void FriendSelectionScreen::OnFriendItemHovered(bool hover, const FriendItem& it
 }
 
 const Core::Deck* FriendSelectionScreen::FindAssociatedDeck(const Core::Friend& companion) {
-    const auto found = std::ranges::find(Content().decks, companion.name, &Core::Deck::onlyWithFriend);
-    return found == Content().decks.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(Core::Content().decks, companion.name, &Core::Deck::onlyWithFriend);
+    return found == Core::Content().decks.end() ? nullptr : &*found;
 }
 
 FriendItem* FriendSelectionScreen::GetFriendItem(std::string_view name) const {

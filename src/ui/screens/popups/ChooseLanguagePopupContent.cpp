@@ -41,11 +41,7 @@ void ChooseLanguagePopupContent::AddLanguageButton(int languageIndex, std::strin
 }
 
 void ChooseLanguagePopupContent::OnLanguageButtonClicked(int languageIndex) {
-    LocalizationManager& languages = *LocalizationManager::Instance;
-    languages.SetCurrentLanguageIndex(languageIndex);
-    Preferences::SetString(LocalizationManager::LANGUAGE_PREFERENCE,
-                           std::string(languages.CurrentLanguage()));
-    Preferences::Save();
+    LocalizationManager::Instance->ChooseLanguage(languageIndex);
     Frame().Close();
 }
 

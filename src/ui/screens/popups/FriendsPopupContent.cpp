@@ -33,7 +33,7 @@ void FriendsPopupContent::OnEnable() {
 }
 
 void FriendsPopupContent::OnMouseOverFriendItem(const std::string& friendName, bool over) {
-    const Core::Friend* companion = Core::DataManager::Instance->database.FindFriendByName(friendName);
+    const Core::Friend* companion = Core::Content().FindFriendByName(friendName);
     friendDesc.text = companion ? Core::GameUtil::GetFriendDescription(*companion) : "";
     SetDescriptionShown(over);
 }

@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "flow/Game.h"
+#include "foundation/PreferenceKeys.h"
 #include "localization/LocalizationManager.h"
 #include "render/LevelRenderer.h"
 #include "ui/popups/PopupRenderer.h"

@@ -5,8 +5,6 @@
 /// The graphics setting. It is stored and shown, and changes nothing.
 namespace Vessa::Settings {
 
-inline constexpr std::string_view KEY_SETTINGS_GRAPHICS = "Settings_Graphics";
-
 /// 0 is high; anything else is low.
 int GetGraphicsQuality();
 void SetGraphicsQuality(int quality);

@@ -152,7 +152,7 @@ Routine NewGameScreen::AddRewardIcon(Core::RewardPtr reward) {
     const auto* classic = dynamic_cast<const Core::ClassicReward*>(reward.get());
     if (!classic || classic->type != Core::ClassicReward::Type::card) {
         co_await AddLoadedIcon(rewardIconList, reward->GetNewGameIconPath(), REWARD_ICON_SIZE);
-    } else if (const Core::Card* card = Core::DataManager::Instance->database.FindCardByName(classic->name)) {
+    } else if (const Core::Card* card = Core::Content().FindCardByName(classic->name)) {
         Node& cell = rewardIconList.AddChild(card->name).Sized(Theme::CARD_SIZE * REWARD_CARD_SCALE);
         cell.AddChild("card")
             .Scaled(REWARD_CARD_SCALE)

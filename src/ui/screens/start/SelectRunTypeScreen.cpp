@@ -1,6 +1,7 @@
 #include "ui/screens/start/SelectRunTypeScreen.h"
 
 #include "flow/Game.h"
+#include "foundation/PreferenceKeys.h"
 #include "platform/VideoAdManager.h"
 
 namespace Vessa::UI {

@@ -8,10 +8,6 @@
 namespace Vessa::UI {
 namespace {
 
-const Core::Database& Content() {
-    return Core::DataManager::Instance->database;
-}
-
 /// The step that adds the item of a definition.
 template <class Item, class Definition>
 Action AddsItem(CollectionPage& page, const Definition& definition) {
@@ -28,12 +24,12 @@ std::vector<Action> AddsEach(CollectionPage& page, const auto& definitions) {
 }  // namespace
 
 std::vector<Action> CardsContent::ListItems() {
-    return AddsEach<StatsCardRenderer>(*this, Content().cardsByName);
+    return AddsEach<StatsCardRenderer>(*this, Core::Content().cardsByName);
 }
 
 std::vector<Action> MonstersContent::ListItems() {
     std::vector<Action> steps;
-    for (const Core::Monster& monster : Content().monstersByName) {
+    for (const Core::Monster& monster : Core::Content().monstersByName) {
         if (Core::MonsterUtil::UseInStats(monster))
             steps.push_back(AddsItem<StatsMonsterRenderer>(*this, monster));
     }
@@ -50,11 +46,11 @@ std::vector<Action> MemoriesContent::ListItems() {
 }
 
 std::vector<Action> FriendsContent::ListItems() {
-    return AddsEach<StatsFriendItem>(*this, Content().friends);
+    return AddsEach<StatsFriendItem>(*this, Core::Content().friends);
 }
 
 std::vector<Action> PowersContent::ListItems() {
-    return AddsEach<StatsPowerItem>(*this, Content().powersByName);
+    return AddsEach<StatsPowerItem>(*this, Core::Content().powersByName);
 }
 
 }  // namespace Vessa::UI

@@ -9,10 +9,6 @@
 namespace Vessa::UI::Progress {
 namespace {
 
-const Core::Database& Content() {
-    return Core::DataManager::Instance->database;
-}
-
 int Count(const auto& collection) {
     return static_cast<int>(collection.size());
 }
@@ -20,7 +16,7 @@ int Count(const auto& collection) {
 }  // namespace
 
 Tally Cards(const Core::Profile* profile) {
-    return {profile ? Count(profile->statistics.playedCardCounts) : 0, Count(Content().cardsByName)};
+    return {profile ? Count(profile->statistics.playedCardCounts) : 0, Count(Core::Content().cardsByName)};
 }
 
 Tally Monsters(const Core::Profile* profile) {
@@ -33,11 +29,11 @@ Tally Memories(const Core::Profile* profile) {
 }
 
 Tally Friends(const Core::Profile* profile) {
-    return {profile ? Count(profile->achievementCompletedFriends) : 0, Count(Content().friends)};
+    return {profile ? Count(profile->achievementCompletedFriends) : 0, Count(Core::Content().friends)};
 }
 
 Tally Powers(const Core::Profile* profile) {
-    return {profile ? Count(profile->acquiredPowers) : 0, Count(Content().powersByName)};
+    return {profile ? Count(profile->acquiredPowers) : 0, Count(Core::Content().powersByName)};
 }
 
 Tally BestFloor(const Core::Profile* profile) {

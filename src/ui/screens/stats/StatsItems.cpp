@@ -33,7 +33,7 @@ const Sprite* IconOf(const DataManager::Icons& icons, const std::string& name) {
     return found == icons.end() ? nullptr : found->second;
 }
 
-const Core::Profile* CurrentProfile() {
+const Core::Profile* ProfileIfAny() {
     return Game::Instance->profile.get();
 }
 
@@ -45,10 +45,8 @@ std::string DescriptionOf(const Core::Monster& monster) {
 }
 
 int KillsOf(const Core::Monster& monster) {
-    if (!CurrentProfile()) return 0;
-    const Core::NameCounts& kills = CurrentProfile()->statistics.killedMonsterCounts;
-    const auto found = kills.find(monster.name);
-    return found == kills.end() ? 0 : found->second;
+    if (!ProfileIfAny()) return 0;
+    return Core::CountOf(ProfileIfAny()->statistics.killedMonsterCounts, monster.name);
 }
 
 }  // namespace
@@ -121,19 +119,18 @@ void StatsIconItem::Pose(float degrees, float scale) {
 
 StatsFriendItem::StatsFriendItem(CollectionPage& page, const Core::Friend& companion)
     : StatsIconItem(page, 138, Core::GameUtil::GetFriendDescription(companion)) {
-    SetData(
-        IconOf(DataManager::Instance->preloadedFriendsDict, companion.name),
-        CurrentProfile() && Utility::Contains(CurrentProfile()->achievementCompletedFriends, companion.name));
+    SetData(IconOf(DataManager::Instance->preloadedFriendsDict, companion.name),
+            ProfileIfAny() && Utility::Contains(ProfileIfAny()->achievementCompletedFriends, companion.name));
 }
 
 StatsPowerItem::StatsPowerItem(CollectionPage& page, const Core::Power& power)
     : StatsIconItem(page, 94, Translate("Item_" + power.name)) {
     SetData(IconOf(DataManager::Instance->preloadedPowersDict, power.name),
-            CurrentProfile() && Utility::Contains(CurrentProfile()->acquiredPowers, power.name));
+            ProfileIfAny() && Utility::Contains(ProfileIfAny()->acquiredPowers, power.name));
 }
 
 StatsMemoryItem::StatsMemoryItem(CollectionPage& page, int index) : StatsItem(page, 140), _index(index) {
-    const bool found = CurrentProfile() && index < std::ssize(CurrentProfile()->unlockedMemories);
+    const bool found = ProfileIfAny() && index < std::ssize(ProfileIfAny()->unlockedMemories);
     image.node.Sized(node.size);
     base.node.Scaled(found ? FOUND_MEMORY_SCALE : 1);
     SetData(Assets::Get<Sprite>("stats_plate"), found);
