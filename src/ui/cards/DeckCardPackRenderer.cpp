@@ -17,7 +17,7 @@ void DeckCardPackRendererNavigationItem::SetNavigationItemSelected(bool selected
 DeckCardPackRenderer::DeckCardPackRenderer(const FanStyle& style)
     : CardPackRenderer(style),
       navigationItem(node.Add<DeckCardPackRendererNavigationItem>(*this)),
-      _count(AddCountBadge(node, {-38, -68}, 44)) {}
+      _count(AddCountBadge(node, {-42, -84}, 40)) {}
 
 void DeckCardPackRenderer::SetData(const Core::Card& card, int quantity) {
     CardPackRenderer::SetData(card, quantity);

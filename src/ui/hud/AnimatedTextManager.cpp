@@ -11,7 +11,7 @@ using Renderer::ProceduralFallAnimation;
 constexpr float MAX_SCALE = 5;
 constexpr float POINTS_PER_SCALE_STEP = 5;
 constexpr float LIFETIME = 1.1f;
-constexpr float FADE_DURATION = 0.3f;
+constexpr float SHRINK_DURATION = 0.2f;
 
 struct NumberLook {
     std::string_view icon;
@@ -41,7 +41,8 @@ void AnimatedTextManager::AddHealthAnimation(int amount, bool affectMaxHealth) {
         .Add<ProceduralFallAnimation>(ProceduralFallAnimation::Flight{
             .initialPush = look.push, .gravity = look.gravity, .friction = 0, .timeBeforeRemove = LIFETIME})
         .StartAnim(true, false);
-    Tweens::Fade(number, 0, FADE_DURATION).Delay(LIFETIME - FADE_DURATION);
+    // It shrinks away, because outlined text turns muddy when it fades.
+    Tweens::Scale(number, 0, SHRINK_DURATION).Delay(LIFETIME - SHRINK_DURATION).Eased(Ease::inQuad);
 }
 
 }  // namespace Vessa::UI

@@ -13,6 +13,12 @@ std::string WithRegion(const Core::Floor& floor, const std::string& label) {
     return Translate("Hud_floor", Translate(regionKey), label);
 }
 
+// The HUD may come back too late in a frame for an update, and would flash the last floor's name.
+void FloorCaption::OnEnable() {
+    _floor = nullptr;
+    Update();
+}
+
 void FloorCaption::Update() {
     const Core::Run* run = Core::Game::Instance->run.get();
     const Core::Floor* floor = run ? run->CurrentFloor() : nullptr;

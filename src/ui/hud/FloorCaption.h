@@ -13,7 +13,7 @@ class FloorCaption : public Component {
 public:
     explicit FloorCaption(Text& text) : _text(text) {}
 
-    void OnEnable() override { _floor = nullptr; }
+    void OnEnable() override;
     void Update() override;
 
 private:

@@ -63,7 +63,7 @@ void BonusItem::OnPointerClick(const PointerEvent&) {
 }
 
 void BonusItem::OnPointerEnter(const PointerEvent&) {
-    _bonusSelectionScreen.OnBonusItemHovered(true, bonus);
+    _bonusSelectionScreen.OnBonusItemHovered(true, *this);
 }
 
 void BonusItem::SetNavigationItemSelected(bool selected) {

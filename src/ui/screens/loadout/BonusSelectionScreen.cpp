@@ -152,7 +152,7 @@ void BonusSelectionScreen::ShowConfirmButton(BonusItem& item) {
         clickedItem = nullptr;
         StartRoutine(HideConfirmButtonRoutine());
     } else if (Count() <= 0 && !item.Selected()) {
-        OnBonusItemHovered(true, item.bonus);
+        OnBonusItemHovered(true, item);
     } else {
         Choose(item, CONFIRM_BUTTON_POS_DELTA.at(static_cast<std::size_t>(item.lineIndex)));
     }
@@ -180,11 +180,16 @@ void BonusSelectionScreen::Confirm(LoadoutItem& item) {
     _counterPunch = Tweens::PunchScale(counter, COUNTER_PUNCH_SCALE, COUNTER_PUNCH_DURATION);
 }
 
-void BonusSelectionScreen::OnBonusItemHovered(bool hover, const Core::Memory& memory) {
+void BonusSelectionScreen::OnBonusItemHovered(bool hover, const BonusItem& item) {
     if (!hover) return HideInfoText();
-    auto [name, effect] = Core::GameUtil::SplitInfoText(Translate("Bonus_" + memory.name));
+    auto [name, effect] = Core::GameUtil::SplitInfoText(Translate("Bonus_" + item.bonus.name));
     std::erase_if(effect, [](char letter) { return letter == '{' || letter == '}'; });
     ShowInfoText(std::move(name), std::move(effect));
+    if (item.IsLocked()) {
+        AddNote("Bonus_noteLocked");
+    } else if (!item.Selected()) {
+        AddNote(Count() > 0 ? "Bonus_noteTake" : "Bonus_no_point");
+    }
 }
 
 void BonusSelectionScreen::OnPointerHoverCounter(bool hover) {

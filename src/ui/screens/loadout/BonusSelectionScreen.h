@@ -25,7 +25,7 @@ public:
     static int Count();
     void UpdateCounter();
     void ShowConfirmButton(BonusItem& item);
-    void OnBonusItemHovered(bool hover, const Core::Memory& memory);
+    void OnBonusItemHovered(bool hover, const BonusItem& item);
     void OnPointerHoverCounter(bool hover);
 
     void OnEnable() override;

@@ -110,7 +110,8 @@ void FriendSelectionScreen::OnFriendItemHovered(bool hover, const FriendItem& it
     } else if (Localization::LocalizationManager::Instance->Exists(key + "_malus")) {
         line2 = Translate(key + "_malus");
     }
-    infoTextLine2.color = item.AchievementCompleted() ? Theme::MADDER : Theme::UMBER;
+    infoTextLine2.color = item.AchievementCompleted() ? Theme::MADDER : Theme::LAPIS;
+    infoTextLine2.bold = !item.AchievementCompleted();
     ShowInfoText(std::move(line1), std::move(line2));
 }
 

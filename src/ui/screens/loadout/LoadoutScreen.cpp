@@ -37,6 +37,8 @@ LoadoutScreen::LoadoutScreen(Keys keys)
       infoTextLine1(
           AddText(infoTextsContainer, "line1", {.box = {INFO_TEXT_WIDTH, 0}, .size = 21, .bold = true})),
       infoTextLine2(AddText(infoTextsContainer, "line2", {.box = {INFO_TEXT_WIDTH, 0}})),
+      noteText(AddText(infoTextsContainer, "note",
+                       {.box = {INFO_TEXT_WIDTH, 0}, .size = Theme::FontSize::SMALL, .color = Theme::LAPIS})),
       _keys(std::move(keys)) {
     infoTextsContainer.Add<ColumnLayout>(LayoutStyle{.spacing = Vec2(4)});
     confirmButton.node.Hidden();
@@ -84,9 +86,15 @@ void LoadoutScreen::ShowInfoText(std::string line1, std::optional<std::string> l
     infoTextLine1.text = std::move(line1);
     infoTextLine2.node.SetActive(line2.has_value());
     infoTextLine2.text = line2.value_or("");
+    noteText.node.SetActive(false);
     Tweens::KillAll(infoTextsContainer);
     Tweens::Fade(infoTextsContainer, 1, INFO_MOVE_DURATION).From(0.0f);
     Tweens::MoveY(infoTextsContainer, 0, INFO_MOVE_DURATION).From(INFO_MOVE_START_Y);
+}
+
+void LoadoutScreen::AddNote(std::string_view key) {
+    noteText.text = Localization::Translate(key);
+    noteText.node.SetActive(true);
 }
 
 void LoadoutScreen::HideInfoText() {

@@ -22,6 +22,8 @@ public:
     Node& infoTextsContainer;
     Text& infoTextLine1;
     Text& infoTextLine2;
+    /// Small print under the two lines.
+    Text& noteText;
     /// The item that the confirm button is for.
     LoadoutItem* clickedItem = nullptr;
 
@@ -29,6 +31,8 @@ public:
     void ConfirmButtonClicked();
     void OnPointerHoverConfirmButton(bool hover);
     void ShowInfoText(std::string line1, std::optional<std::string> line2 = std::nullopt);
+    /// Says what can be done with the thing that the two lines describe, until they next change.
+    void AddNote(std::string_view key);
     void HideInfoText();
 
     /// Forgets a choice that was left open: it may be another profile's.
