@@ -103,6 +103,10 @@ Routine TurnController::ManageBoard(Upkeep upkeep) {
     }
 }
 
+void TurnController::ManageBoardAfterPickup() {
+    Game::Instance->StartOnFloor(ManageBoard({.checkVessaPetrified = true}));
+}
+
 Routine TurnController::TidyBoard(Upkeep upkeep) {
     const bool medusaBefore = IsMedusaInSight();
     Guarded("Exception catched in ManageBoard #1", [this] { CheckSkillLevelUp(); });

@@ -32,9 +32,6 @@ struct Upkeep {
     bool setInteractionPermitted = false;
 };
 
-/// The upkeep that follows a pickup or a popup.
-inline constexpr Upkeep AFTER_PICKUP{.checkVessaPetrified = true};
-
 struct HealthCheck {
     bool ignoreSurvive = false;
     bool playerPressedResign = false;
@@ -95,6 +92,8 @@ public:
     // The board.
     /// Closes gaps, springs traps and brings markers and sounds up to date. Upkeeps run one at a time.
     Routine ManageBoard(Upkeep upkeep = {});
+    /// Starts the upkeep that follows a pickup or a popup, and does not wait for it.
+    void ManageBoardAfterPickup();
     Routine DamageMonster(MonsterPtr monster, Hit hit);
     /// Copies of the card that the monster carries fly from a cell into the deck.
     void StealCard(const MonsterPtr& monster, int amount, Vector2I from);

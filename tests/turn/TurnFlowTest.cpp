@@ -189,7 +189,7 @@ TEST_F(TurnFlow, OverlappingUpkeepsSpringATrapOnceAndEndTheTurnOnce) {
     Given("amphora trap ox |", {});
     ClickCell({0, 0});
     for (int i = 0; i < 3; ++i) {
-        Game().StartOnFloor(Turns().ManageBoard(Core::AFTER_PICKUP));
+        Turns().ManageBoardAfterPickup();
         Step(2);
     }
     Settle();

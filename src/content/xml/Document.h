@@ -23,6 +23,11 @@ public:
     bool Has(const char* attribute) const { return !_node.attribute(attribute).empty(); }
     std::string String(const char* attribute) const { return _node.attribute(attribute).value(); }
     int Int(const char* attribute) const;
+    /// For the numbers where 0, written or left out, asks for a default.
+    int IntOr(const char* attribute, int fallback) const {
+        const int value = Int(attribute);
+        return value != 0 ? value : fallback;
+    }
     float Float(const char* attribute) const;
     bool Bool(const char* attribute) const;
 

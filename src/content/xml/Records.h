@@ -4,7 +4,8 @@
 #include "content/Database.h"
 #include "content/xml/Document.h"
 
-/// One conversion per kind of element; docs/content-format.md describes the attributes.
+/// One conversion per kind of element, in a source file for each content file; docs/content-format.md
+/// describes the attributes.
 namespace Vessa::XML::Data {
 
 Core::Constants GetConstants(const Element& root);
@@ -14,6 +15,8 @@ Core::Deck GetDeck(const Element& e);
 Core::ChestPack GetChestPack(const Element& e);
 Core::Monster GetMonster(const Element& e);
 
+/// The conditions that decks, chest packs and items share.
+void GetRunConstraints(const Element& e, Core::RunConstraints& constraints);
 Core::Skill GetSkill(const Element& e);
 Core::Power GetPower(const Element& e);
 Core::Friend GetFriend(const Element& e);

@@ -14,9 +14,6 @@ namespace Vessa::Engine {
 template <class T>
 class Service {
 public:
-    Service(const Service&) = delete;
-    Service& operator=(const Service&) = delete;
-
     static T* Find() { return static_cast<T*>(_current); }
     static T& Get() {
         if (!_current) throw std::logic_error("The engine is not running");
@@ -31,6 +28,8 @@ private:
         _current = this;
     }
     ~Service() { _current = nullptr; }
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
 
     static inline Service* _current = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "engine/text/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/graphics/DrawList.h"
 #include "engine/text/FontLibrary.h"
@@ -23,6 +25,42 @@ int RasterSize(float outputPixels) {
     const float step = wanted < 32 ? 4 : wanted < 64 ? 8 : 32;
     return static_cast<int>(std::ceil(wanted / step - 0.25f) * step);
 }
+
+/// One character at its place on a line. It may have a glyph, an icon or neither.
+struct Stamp {
+    void DrawIcon(float width, float alpha) const {
+        if (!character.icon) return;
+        const float scale = width / character.icon->size.x;
+        const Vec2 size = character.icon->size * scale;
+        const Vec2 corner = pen + Vec2(0, BASELINE_DROP * em - size.y / 2);
+        brush.Picture(character.icon, scale, Rect{corner, corner + size}, Brush::WHOLE,
+                      WHITE.WithAlpha(alpha));
+    }
+
+    void DrawGlyph(Color color) const { DrawCopies(std::array{Vec2(0)}, 0, color); }
+
+    void DrawRim(float width, Color color) const {
+        constexpr float D = 0.7071f;
+        constexpr std::array<Vec2, 8> AROUND{
+            {{1, 0}, {D, D}, {0, 1}, {-D, D}, {-1, 0}, {-D, -D}, {0, -1}, {D, -D}}};
+        DrawCopies(AROUND, width, color);
+    }
+
+    void DrawCopies(std::span<const Vec2> ways, float distance, Color color) const {
+        if (!character.face) return;
+        const auto* glyph = character.face->Rasterize(character.code, RasterSize(em * brush.Magnification()),
+                                                      FontLibrary::Get().atlas);
+        if (!glyph) return;
+        const Rect area{pen + glyph->area.min * em, pen + glyph->area.max * em};
+        for (const Vec2 way : ways)
+            brush.Glyph({area.min + way * distance, area.max + way * distance}, glyph->uv, color);
+    }
+
+    Brush& brush;
+    const TextLayout::Character& character;
+    Vec2 pen;
+    float em;
+};
 
 }  // namespace
 
@@ -90,32 +128,6 @@ void Text::Draw(Brush& brush) {
     const Vec2 anchor = node.LocalRect().At(alignment);
     const std::size_t shown = visibleCharacters < 0 ? layout.characters.size() : visibleCharacters;
 
-    const auto drawCharacter = [&](const TextLayout::Character& character, Vec2 pen, bool rim) {
-        const float em = cache.fittedSize * character.scale * unit;
-        if (character.icon && !rim) {
-            const float width = character.advance * cache.fittedSize * unit;
-            const Vec2 size = character.icon->size * (width / character.icon->size.x);
-            const Vec2 corner = pen + Vec2(0, BASELINE_DROP * em - size.y / 2);
-            brush.Picture(character.icon, width / character.icon->size.x, Rect{corner, corner + size},
-                          Brush::WHOLE, WHITE.WithAlpha(color.a));
-        }
-        if (!character.face) return;
-        const auto* glyph = character.face->Rasterize(character.code, RasterSize(em * brush.Magnification()),
-                                                      FontLibrary::Get().atlas);
-        if (!glyph) return;
-        const Rect area{pen + glyph->area.min * em, pen + glyph->area.max * em};
-        if (!rim)
-            return brush.Glyph(area, glyph->uv,
-                               character.color ? *character.color * WHITE.WithAlpha(color.a) : color);
-
-        constexpr float D = 0.7071f;
-        for (const Vec2 way : {Vec2(1, 0), {D, D}, {0, 1}, {-D, D}, {-1, 0}, {-D, -D}, {0, -1}, {D, -D}}) {
-            const Vec2 shift = way * outlineWidth * unit;
-            brush.Glyph({area.min + shift, area.max + shift}, glyph->uv,
-                        outlineColor * WHITE.WithAlpha(color.a * color.a));
-        }
-    };
-
     for (const bool rim : {true, false}) {
         if (rim && outlineWidth <= 0) continue;
         float top = anchor.y + layout.size.y * (1 - alignment.y) * unit;
@@ -124,8 +136,17 @@ void Text::Draw(Brush& brush) {
             Vec2 pen{anchor.x - line.width * alignment.x * unit,
                      brush.SnapY(top - height / 2 - BASELINE_DROP * line.fontSize * unit)};
             for (std::size_t i = line.begin; i < std::min(line.end, shown); ++i) {
-                drawCharacter(layout.characters[i], pen, rim);
-                pen.x += layout.characters[i].advance * cache.fittedSize * unit;
+                const TextLayout::Character& character = layout.characters[i];
+                const float em = cache.fittedSize * character.scale * unit;
+                const float advance = character.advance * cache.fittedSize * unit;
+                const Stamp stamp{brush, character, pen, em};
+                if (rim) {
+                    stamp.DrawRim(outlineWidth * unit, outlineColor * WHITE.WithAlpha(color.a * color.a));
+                } else {
+                    stamp.DrawIcon(advance, color.a);
+                    stamp.DrawGlyph(character.color ? *character.color * WHITE.WithAlpha(color.a) : color);
+                }
+                pen.x += advance;
             }
             top -= height;
         }

@@ -33,10 +33,6 @@ constexpr int POTION_HEALTH = 10;
 constexpr int CARDS_PER_JAR = 2;
 constexpr float PAUSE_AFTER_STATUE_BREAKS = 0.15f;
 
-void TidyBoard() {
-    Game::Instance->StartOnFloor(Turns().ManageBoard(AFTER_PICKUP));
-}
-
 /// Takes the object off the board, with an effect where it stood.
 void Remove(const MonsterPtr& monster, Vector2I coords, std::string_view effect) {
     if (MonsterRenderer* view = MonsterUtil::GetRenderer(monster)) {
@@ -130,7 +126,7 @@ void BoardRenderer::ManageClickedCoin(const MonsterPtr& monster, Vector2I coords
     PunchMonster(coords);
     if (monster->life <= 0) {
         GameUtil::DisableMonster(coords, true);
-        TidyBoard();
+        Turns().ManageBoardAfterPickup();
         Game::Instance->tutorialController->OnAction(TutorialController::StateType::PICK_UP_ALL_CRISTALS);
     }
     PlaySFX("coin");
@@ -157,7 +153,7 @@ void BoardRenderer::ManageClickedAmphora(const MonsterPtr& monster, Vector2I coo
     }
     PlaySFX("amphora_die");
     Remove(monster, coords, "pickup_jar");
-    TidyBoard();
+    Turns().ManageBoardAfterPickup();
 }
 
 void BoardRenderer::TakeAmphoraContents(Vector2I coords) {
@@ -195,7 +191,7 @@ void BoardRenderer::StartBonusAnimation() {
 }
 
 void BoardRenderer::OnMemoryCinematicEnd() {
-    TidyBoard();
+    Turns().ManageBoardAfterPickup();
     SetHudOpen(true);
     Game::Instance->audioController->OnInGameCinematicEnd();
 }

@@ -237,7 +237,7 @@ void MonsterRenderer::RemoveMonster() {
 void MonsterRenderer::RemoveMonsterAndManageBoard() {
     if (!OnAFloor()) return;
     RemoveMonster();
-    Game::Instance->StartOnFloor(Turns().ManageBoard(AFTER_PICKUP));
+    Turns().ManageBoardAfterPickup();
 }
 
 void MonsterRenderer::DestroyMonster() {

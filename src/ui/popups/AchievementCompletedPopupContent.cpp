@@ -32,8 +32,7 @@ std::string AchievementCompletedPopupContent::GetImagePath(int) const {
 }
 
 void AchievementCompletedPopupContent::OnPopupClose() {
-    Core::Game& game = *Core::Game::Instance;
-    game.StartOnFloor(game.turnController->ManageBoard(Core::AFTER_PICKUP));
+    Core::Game::Instance->turnController->ManageBoardAfterPickup();
 }
 
 }  // namespace Vessa::UI

@@ -174,7 +174,7 @@ void OpenChestPopupContent::OnPopupClose() {
     }
     ChestOffers::ShowGrantedCards();
     FinishLevelUp(_behaviourOnClose);
-    game.StartOnFloor(game.turnController->ManageBoard(Core::AFTER_PICKUP));
+    game.turnController->ManageBoardAfterPickup();
     game.tutorialController->OnAction(Core::TutorialController::StateType::OPEN_CHEST);
     game.turnController->OnOpenChestPopupContentClose();
 }

@@ -189,7 +189,7 @@ void PowerGainPopupContent::OnPopupClose() {
     }
     // A completed challenge opens a popup of its own, and that one resumes the board.
     if (!game.levelController->CheckAchievements()) {
-        game.StartOnFloor(game.turnController->ManageBoard(Core::AFTER_PICKUP));
+        game.turnController->ManageBoardAfterPickup();
     }
     PlaySound("power_select");
 }
