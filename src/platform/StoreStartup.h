@@ -21,7 +21,6 @@ public:
     Node* UserAgreement = nullptr;
     Toggle* agree = nullptr;
     Button* agreeButton = nullptr;
-    Button* refuseButton = nullptr;
     Node* PermissionTips = nullptr;
     /// Shows an agreement that ships with the game.
     Node* agreementPage = nullptr;

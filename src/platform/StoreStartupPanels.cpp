@@ -63,7 +63,7 @@ void StoreStartup::BuildConsentPanel() {
     agree = &AddCheckbox(window, "Consent_box", 530);
     agree->node.At(0, -62);
     agree->onValueChanged.Add([this](bool) { OnCheckBoxChoose(); });
-    refuseButton = &AddRefusal(window, "Consent_refuse", [this] { OnRefuseButtonClick(); });
+    AddRefusal(window, "Consent_refuse", [this] { OnRefuseButtonClick(); });
     agreeButton = &AddAcceptance(window, "Consent_accept", [this] { OnAgreeButtonClick(); });
     AddLanguageRow(*UserAgreement);
 }

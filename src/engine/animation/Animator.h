@@ -9,8 +9,6 @@
 
 namespace Vessa::Engine {
 
-struct AnimatorController;
-
 /// Plays a state machine of keyframed clips on the nodes under it; docs/scenes.md gives the format.
 ///
 /// Deactivating its node resets its state and parameters; parameters set while it is inactive are kept
@@ -29,7 +27,6 @@ public:
     void SetBool(std::string_view name, bool value) { SetInteger(name, value ? 1 : 0); }
     void SetInteger(std::string_view name, int value);
     void SetTrigger(std::string_view name) { SetInteger(name, 1); }
-    void ResetTrigger(std::string_view name) { SetInteger(name, 0); }
     bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
     int GetInteger(std::string_view name) const;
 

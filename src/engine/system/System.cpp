@@ -150,7 +150,6 @@ void PostToMainThread(Action action) {
 MemoryFigures Memory() {
     return {.totalBytes = ReadKilobytes("/proc/meminfo", "MemTotal:"),
             .availableBytes = ReadKilobytes("/proc/meminfo", "MemAvailable:"),
-            .usedByProgramBytes = ReadKilobytes("/proc/self/status", "VmRSS:"),
             .textureBytes = Display::Find() ? Display::Get().TextureBytes() : 0};
 }
 

@@ -42,7 +42,6 @@ void PostToMainThread(Action action);
 struct MemoryFigures {
     std::int64_t totalBytes = 0;
     std::int64_t availableBytes = 0;
-    std::int64_t usedByProgramBytes = 0;
     std::int64_t textureBytes = 0;
 };
 MemoryFigures Memory();

@@ -8,8 +8,6 @@
 
 namespace Vessa::Engine {
 
-struct TextLayout;
-
 /// UTF-8 text in its node's rectangle, wrapped to its width and shrunk until it fits. A width or height
 /// of 0 sets no limit. It knows `<color=#RRGGBB>`, `<size=N>` and `<font="NAME">` with their end tags.
 class Text : public Graphic {

@@ -12,7 +12,6 @@ namespace Vessa::UI {
 class BonusSelectionScreen;
 class FriendSelectionScreen;
 class LoadoutItem;
-class LoadoutScreen;
 class MenuScreen;
 class NewGameScreen;
 }  // namespace Vessa::UI
