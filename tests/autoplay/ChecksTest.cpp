@@ -34,7 +34,7 @@ protected:
     static int SecondsUntilStall(const std::function<Screen(int)>& screenAt) {
         Autoplay::Watchdog watchdog;
         int seconds = 0;
-        while (!watchdog.Watch(screenAt(seconds), 1)) ++seconds;
+        while (seconds < 10'000 && !watchdog.Watch(screenAt(seconds), 1)) ++seconds;
         return seconds;
     }
 };
@@ -60,6 +60,13 @@ TEST_F(AutoplayChecks, EachFaultIsFound) {
 TEST_F(AutoplayChecks, AStallIsNoticedEvenWhileScreensComeAndGo) {
     EXPECT_NEAR(SecondsUntilStall([](int) { return Screen::busy; }), 60, 2);
     EXPECT_LT(SecondsUntilStall([](int second) { return second % 2 ? Screen::board : Screen::menu; }), 600);
+
+    // As when a floor is restarted over and over.
+    const auto restarts = [](int second) {
+        CurrentRun().coins = second;
+        return second % 2 ? Screen::board : Screen::map;
+    };
+    EXPECT_NEAR(SecondsUntilStall(restarts), 3600, 2);
 }
 
 }  // namespace

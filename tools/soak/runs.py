@@ -14,7 +14,7 @@ PROFILES = ("fresh", "veteran")
 LANGUAGES = ("En", "Fr", "Jp", "Ru", "Cn", "De", "Es", "Pt")
 FRAME_RATES = (10, 15, 30)
 # The autoplayer's own watchdog counts game time, which stands still in an endless loop.
-HANG_SECONDS = 900
+HANG_SECONDS = 600
 QUOTED_LINES = 30
 
 

@@ -21,6 +21,7 @@
 #include "ui/hud/UIManager.h"
 #include "ui/popups/PopupRenderer.h"
 #include "ui/popups/ResignPopupContent.h"
+#include "ui/popups/TolvarHelpPopupContent.h"
 #include "ui/run/CinematicScreen.h"
 #include "ui/run/MapUI.h"
 #include "ui/run/TutorialMessagePanel.h"
@@ -34,6 +35,7 @@ using namespace Core;
 constexpr double CLICK_INTERVAL = 0.15;
 /// A move that cannot be clicked for so long is thought over.
 constexpr double PATIENCE = 2;
+constexpr int MOST_RESCUES_ON_A_FLOOR = 3;
 
 const Node* FirstButtonOf(const Node& dialog) {
     return &dialog.GetInChildren<Button>()->node;
@@ -81,7 +83,17 @@ void Driver::Act(Screen screen) {
     }
 }
 
+// A floor that starts again has its pebble again, so a player who dies the same way each time would never
+// stop.
+void Driver::AnswerRescue() {
+    const auto& buttons = Views().popupRenderer->tolvarHelpPopupContent->buttons;
+    int& rescues = _rescues[CurrentRun().currentFloorIndex];
+    if (Click(rescues < MOST_RESCUES_ON_A_FLOOR ? &buttons.accept.node : &buttons.decline.node)) ++rescues;
+}
+
 void Driver::ActInPopup() {
+    if (Views().popupRenderer->content == Views().popupRenderer->tolvarHelpPopupContent)
+        return AnswerRescue();
     const auto* question = dynamic_cast<UI::ResignPopupContent*>(Views().popupRenderer->content);
     if (question && _resigned) {
         Click(&question->buttons.accept.node);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "autoplay/driver/Menus.h"
@@ -25,6 +26,7 @@ public:
 private:
     void ActOnBoard();
     void ActInPopup();
+    void AnswerRescue();
     /// Whether the time that a player needs for a decision has passed since the game began to wait for it.
     bool HasThought() const;
     bool Click(const Node* node);
@@ -37,6 +39,8 @@ private:
     /// A crystal takes a click for each coin, but is one decision.
     Vector2I _lastCrystal = NO_CELL;
     bool _resigned = false;
+    /// How often Tolvar has helped, by the floor's index.
+    std::map<int, int> _rescues;
     double _waitingSince = 0;
     double _nextClickAt = 0;
 };

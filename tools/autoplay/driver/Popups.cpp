@@ -9,7 +9,6 @@
 #include "ui/popups/PopupRenderer.h"
 #include "ui/popups/PowerGainPopupContent.h"
 #include "ui/popups/SkillLevelUpPopupContent.h"
-#include "ui/popups/TolvarHelpPopupContent.h"
 #include "ui/run/RewardItems.h"
 #include "ui/run/RewardsPanel.h"
 
@@ -64,8 +63,6 @@ Click NextClick(Policy& policy) {
         picker.Consider(shrine->Packs());
         return picker.PickOrConfirm(shrine->confirmButton);
     }
-    if (const auto* rescue = dynamic_cast<UI::TolvarHelpPopupContent*>(frame.content))
-        return {&rescue->buttons.accept.node};
     if (frame.closeButtonButton.node.ActiveInHierarchy()) return {&frame.closeButtonButton.node};
     const std::vector<Button*> buttons = frame.content->node.GetAllInChildren<Button>();
     return {buttons.empty() ? nullptr : &buttons.back()->node};

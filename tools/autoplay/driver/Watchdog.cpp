@@ -25,6 +25,7 @@ Watchdog::Signs Watchdog::ReadSigns() {
 
 std::optional<std::string> Watchdog::Watch(Screen screen, float frameTime) {
     const Signs signs = ReadSigns();
+    const bool sameFloor = signs.front() == _signs.front();
     const bool sameRun = std::exchange(_signs, signs) == signs;
     const bool sameScreen = std::exchange(_screen, screen) == screen;
     _sameRunFor = sameRun ? _sameRunFor + frameTime : 0;
@@ -35,7 +36,7 @@ std::optional<std::string> Watchdog::Watch(Screen screen, float frameTime) {
         return "stalled: nothing could be done " + (name.empty() ? "while the game was busy" : "at " + name);
     }
     if (_sameRunFor > LONGEST_DETOUR) return "stalled: the screens lead in a circle";
-    _timeOnFloor = screen == Screen::map ? 0 : _timeOnFloor + frameTime;
+    _timeOnFloor = sameFloor ? _timeOnFloor + frameTime : 0;
     if (_timeOnFloor > LONGEST_FLOOR) return "stalled: the floor does not end";
     return std::nullopt;
 }

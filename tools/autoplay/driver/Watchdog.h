@@ -20,7 +20,7 @@ public:
     float SecondsWithoutProgress() const { return _sameRunFor; }
 
 private:
-    /// Numbers of which at least one changes with every step that a run takes.
+    /// Numbers of which at least one changes with every step that a run takes. The first is the floor.
     using Signs = std::array<std::ptrdiff_t, 6>;
 
     static Signs ReadSigns();
