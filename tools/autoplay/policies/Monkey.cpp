@@ -92,7 +92,8 @@ void Monkey::ChangeMood(Screen screen) {
     const bool tempted = IsTempting(screen);
     _moodLeft = _dice.Between(SHORTEST_MOOD, screen == Screen::menu ? LONGEST_MOOD_IN_MENUS : LONGEST_MOOD);
     if (tempted || _dice.Chance(_wildness)) {
-        _mood = _dice.Chance(tempted ? CURIOUS_WHEN_TEMPTED : CURIOUS_WHEN_WILD) ? Mood::curious : Mood::restless;
+        _mood =
+            _dice.Chance(tempted ? CURIOUS_WHEN_TEMPTED : CURIOUS_WHEN_WILD) ? Mood::curious : Mood::restless;
     } else {
         _mood = Mood::calm;
     }
