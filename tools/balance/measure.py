@@ -14,8 +14,8 @@ from pathlib import Path
 
 from plot import survival_plot
 
-# Coarse frames change no rule, and play three times as fast.
-FRAMES_PER_SECOND = 10
+# Coarse frames change no rule and play faster, but they stretch the animations, which counts against the clock.
+COARSE_FPS, REAL_FPS = 10, 30
 MEASURED_PART = re.compile(r"(?<=<!-- measured -->\n).*(?=<!-- end of measured -->)", re.DOTALL)
 
 
@@ -126,8 +126,9 @@ def report(series, seeds):
 
 
 def play(program, one, seed):
+    fps = REAL_FPS if one.run_type == "Chronos" else COARSE_FPS
     command = [program, "--seed", str(seed), "--run-type", one.run_type, "--mode", one.mode,
-               "--profile", one.profile, "--policy", one.policy, "--fps", str(FRAMES_PER_SECOND)]
+               "--profile", one.profile, "--policy", one.policy, "--fps", str(fps)]
     result = subprocess.run(command, capture_output=True, text=True, check=False)
     if result.returncode != 0:
         sys.exit(f"{' '.join(command)} failed:\n{result.stderr}")
