@@ -115,6 +115,12 @@ void Driver::ActOnBoard() {
     }
 
     const Node* target = NextClickOf(*_move);
+    // A monkey may have left the side menu open over the first lane.
+    if (const UI::PlusButton& menu = *Views().uiManager->plusButton;
+        menu.open && !_resigned && target && !Input::PointOn(*target)) {
+        Click(&menu.button.node);
+        return;
+    }
     const bool arming = _move->kind == Move::Kind::reroll && !Views().rerollButton->IsOpen();
     const bool finishes = target && !target->Get<UI::CardRenderer>() && !arming;
     if (Click(target) && finishes) {

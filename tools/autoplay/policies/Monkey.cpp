@@ -9,6 +9,7 @@ namespace Vessa::Autoplay {
 namespace {
 
 constexpr float RECKLESS_SHARE = 0.25f;
+constexpr float READS_A_POPUP = 0.5f;
 // Chances at a change of mood.
 constexpr float CURIOUS_WHEN_TEMPTED = 0.7f;
 constexpr float CURIOUS_WHEN_WILD = 0.3f;
@@ -18,13 +19,12 @@ constexpr float ECHOES_THE_DRIVER = 0.3f;
 constexpr float FIDGETS_IN_A_VIDEO = 0.03f;
 constexpr float HITCHES = 0.02f;
 // Chances in an action.
-constexpr float STARES = 0.05f;
 constexpr float CLICKS_AGAIN = 0.2f;
 constexpr float AIMS_WHEN_RESTLESS = 0.15f;
 constexpr float AIMS_WHEN_CURIOUS = 0.9f;
 
 /// Long enough for a button that takes its time to appear.
-constexpr float LONGEST_STARE = 4;
+constexpr float READING_TIME = 2.5f;
 constexpr float SHORTEST_MOOD = 1;
 constexpr float LONGEST_MOOD = 12;
 constexpr float LONGEST_MOOD_IN_MENUS = 60;
@@ -79,8 +79,10 @@ bool Monkey::Act(Screen screen, float secondsWithoutProgress) {
     }
     if (_mood == Mood::calm) return false;
     const bool curious = _mood == Mood::curious;
-    if (_stareLeft > 0 || !_dice.Chance(ACTS)) return curious;
-    if (_dice.Chance(STARES)) _stareLeft = _dice.Between(0, LONGEST_STARE);
+    const std::string popup = screen == Screen::popup ? NameOf(screen) : "";
+    if (std::exchange(_popup, popup) != popup && !popup.empty() && _dice.Chance(READS_A_POPUP))
+        _readingLeft = READING_TIME;
+    if (_readingLeft > 0 || !_dice.Chance(ACTS)) return curious;
 
     const bool aims = _dice.Chance(curious ? AIMS_WHEN_CURIOUS : AIMS_WHEN_RESTLESS);
     const std::optional<Vec2> control = aims ? PickControl() : std::nullopt;
@@ -147,7 +149,7 @@ float Monkey::FrameTime() {
     const float seconds =
         _dice.Between(SHORTEST_FRAME, _dice.Chance(HITCHES) ? LONGEST_HITCH : LONGEST_FRAME);
     _moodLeft -= seconds;
-    _stareLeft -= seconds;
+    _readingLeft -= seconds;
     return seconds;
 }
 

@@ -49,8 +49,9 @@ private:
     const bool _reckless;
     Mood _mood = Mood::calm;
     float _moodLeft = 0;
-    float _stareLeft = 0;
+    float _readingLeft = 0;
     Screen _screen = Screen::busy;
+    std::string _popup;
     Vec2 _pointer{0};
     /// By the control's path.
     std::map<std::string, int> _visits;
