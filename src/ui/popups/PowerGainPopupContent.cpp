@@ -28,6 +28,7 @@ using Core::Game;
 using Core::Power;
 
 constexpr float CELL_SIZE = 132;
+constexpr float NAME_DROP = 92;
 constexpr float SELECTED_SCALE = 1.12f;
 constexpr float SELECTED_Y = 12;
 constexpr float TRANSITION_DURATION = 0.15f;
@@ -47,6 +48,11 @@ std::vector<const Power*> Candidates() {
         }
     }
     return candidates;
+}
+
+/// A power's text reads "Name: what it does".
+std::string NameIn(const std::string& description) {
+    return description.substr(0, std::min(description.find(':'), description.find("：")));
 }
 
 void Pose(SimpleAbility& cell, bool selected) {
@@ -103,7 +109,12 @@ void PowerGainPopupContent::AddPowerInfo(const Power& power) {
     // The row places the stand, which leaves the cell free to rise.
     Node& stand = powerInfoContainer.AddChild("stand").Sized(Vec2(CELL_SIZE + Theme::Space::MEDIUM));
     auto& cell = stand.AddChild(power.name).Add<SimpleAbility>(CELL_SIZE);
-    cell.SetData(AssetBundleSystem::GetPowerPath(power.name), Localization::Translate("Item_" + power.name));
+    const std::string description = Localization::Translate("Item_" + power.name);
+    cell.SetData(AssetBundleSystem::GetPowerPath(power.name), description);
+    Text& name =
+        AddText(stand, "name", {.box = {stand.size.x + Theme::Space::SMALL, 44}, .size = 18, .bold = true});
+    name.node.At(0, -NAME_DROP);
+    name.text = NameIn(description);
     cell.mouseClickListeners.Add([this, &cell] { OnMouseClickPowerInfo(cell); });
     cell.mouseOverListeners.Add([this, &cell] {
         _hoveredPowerInfo = &cell;
