@@ -290,7 +290,9 @@ Routine TurnController::AttackWith(MonsterPtr monster, Action effect) {
 Routine TurnController::StartMonsterAttackAnim(MonsterPtr monster) {
     if (!MonsterUtil::GetRenderer(monster)) co_return;
     MonsterUtil::SetTrigger(monster, "Attack");
-    co_await Seconds(DELAY_AFTER_MONSTER_ATTACK);
+    // In two waits, so that whatever lands with the blow has landed by the end, however long a frame takes.
+    co_await Seconds(Renderer::Effects::MONSTER_ATTACK_TIMING);
+    co_await Seconds(DELAY_AFTER_MONSTER_ATTACK - Renderer::Effects::MONSTER_ATTACK_TIMING);
 }
 
 void TurnController::PlayMonsterAttackSound(const Monster& monster) {

@@ -51,6 +51,18 @@ protected:
     }
 };
 
+TEST_F(TurnFlow, ATheftMeetsTheMirrorBeforeTheThiefFallsEvenInOneLongFrame) {
+    Start();
+    Given("thiefMaster | skelet", {"mirror", "stone"});
+    Column(1).front()->steal = "sword";
+    Select("mirror");
+    ClickCell(PLAYER_CELL);
+    for (int second = 0; second < 10; ++second) runtime->Step(1);
+
+    EXPECT_EQ(Board(), "thiefMaster |");
+    EXPECT_EQ(Owned("sword"), 1);
+}
+
 TEST_F(TurnFlow, ARunIsLostWithoutCards) {
     Start();
     Given("ox |");
