@@ -66,8 +66,8 @@ int BusiestFrame() {
     return busiest;
 }
 
-/// Replays the run up to that moment, lets it come to rest, and measures `work` there.
-void OnBusiestFloor(benchmark::State& state, void (*work)(Runtime&)) {
+/// Replays the run up to that moment, lets it come to rest, and measures there.
+void OnBusiestFloor(benchmark::State& state, void (*measure)(benchmark::State&, Runtime&)) {
     int framesLeft = BusiestFrame();
     if (framesLeft < 0) return state.SkipWithError("the run met no floor of five columns");
     Session session(LongRun());
@@ -79,37 +79,43 @@ void OnBusiestFloor(benchmark::State& state, void (*work)(Runtime&)) {
             runtime.Step(FRAME);
             state.counters["quads"] = static_cast<double>(runtime.PrepareFrame());
         }
-        MeasureFrames(state, [&] { work(runtime); });
+        measure(state, runtime);
         throw std::runtime_error("measured");
     };
     session.Play();
 }
 
-void StepAndPrepare(Runtime& runtime) {
-    runtime.Step(FRAME);
+template <class Work>
+double TimeOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return Milliseconds(std::chrono::steady_clock::now() - start).count();
+}
+
+void StepAndPrepare(Runtime& runtime, float seconds = FRAME) {
+    runtime.Step(seconds);
     runtime.PrepareFrame();
 }
 
-void WholeFrame(Runtime& runtime) {
-    StepAndPrepare(runtime);
-    runtime.ShowFrame();
+void IdleFrame(benchmark::State& state, Runtime& runtime) {
+    MeasureFrames(state, [&] { StepAndPrepare(runtime); });
 }
+BENCHMARK_CAPTURE(OnBusiestFloor, IdleFrame, IdleFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-/// Nothing but the calls of SDL, for quads and textures that are ready.
-void QuadsAlone(Runtime& runtime) {
-    runtime.ShowFrame();
+/// Showing a prepared frame is nothing but the calls of SDL. The two take turns, so that noise hits both.
+void AgainstBareSdl(benchmark::State& state, Runtime& runtime) {
+    double whole = 0, bare = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        whole += TimeOf([&] {
+            StepAndPrepare(runtime);
+            runtime.ShowFrame();
+        });
+        bare += TimeOf([&] { runtime.ShowFrame(); });
+    }
+    state.counters["whole_over_bare"] = whole / bare;
 }
-
-BENCHMARK_CAPTURE(OnBusiestFloor, StepAndPrepare, StepAndPrepare)
-    ->Iterations(3000)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(OnBusiestFloor, WholeFrame, WholeFrame)
-    ->Iterations(200)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OnBusiestFloor, QuadsAlone, QuadsAlone)
-    ->Iterations(200)
-    ->UseRealTime()
+BENCHMARK_CAPTURE(OnBusiestFloor, AgainstBareSdl, AgainstBareSdl)
+    ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 
 /// Every frame of a run is stepped and prepared, with its pictures and sounds decoded, but not shown.
@@ -120,10 +126,7 @@ void SlowestFrameOfARun(benchmark::State& state) {
         session.configure = UseWindowAndSound;
         session.step = [&](Runtime& runtime, float seconds) {
             const bool inRun = Game::Instance && Game::Instance->run;
-            const auto start = std::chrono::steady_clock::now();
-            runtime.Step(seconds);
-            runtime.PrepareFrame();
-            const double taken = Milliseconds(std::chrono::steady_clock::now() - start).count();
+            const double taken = TimeOf([&] { StepAndPrepare(runtime, seconds); });
             if (inRun) slowest = std::max(slowest, taken);
             if (inRun && taken > 33) ++late;
             // The threads that decode ahead need real time to pass, if far less than a player gives them.

@@ -107,8 +107,8 @@ void AudioEngine::LoadLater(std::function<std::shared_ptr<const Samples>()> deco
 
 float AudioEngine::GainOf(const Voice& voice) const {
     float decibels = 0;
-    if (const auto* names = Lookup(groups, voice.group)) {
-        for (const std::string& name : *names) {
+    if (voice.group) {
+        for (const std::string& name : *voice.group) {
             const float* value = Lookup(parameters, name);
             if (value && *value <= SILENCE_DECIBELS) return 0;
             if (value) decibels += *value;

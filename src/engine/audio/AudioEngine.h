@@ -23,7 +23,7 @@ public:
         std::int64_t start = 0;  ///< On the clock.
         double step = 1;         ///< Samples of the clip for one of the output.
         bool loop = false;
-        std::string group;
+        const std::vector<std::string>* group = nullptr;  ///< Its parameters; none outside any group.
         float volume = 1;
         float lastGain = -1;
 

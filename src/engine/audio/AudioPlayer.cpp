@@ -52,7 +52,7 @@ std::uint64_t AudioPlayer::StartVoice(AudioClip& sound, double clockTime) {
         .start = std::max<std::int64_t>(std::llround(clockTime * SAMPLE_RATE), engine.clock),
         .step = std::max<double>(pitch, 0.01) * sound.SampleRate() / SAMPLE_RATE,
         .loop = loop,
-        .group = group,
+        .group = Lookup(engine.groups, group),
         .volume = _volume,
     });
     return engine.lastVoiceId;
