@@ -93,14 +93,6 @@ Routine TurnController::ManageBoard(Upkeep upkeep) {
     _upkeep = StartTask(TidyBoard(upkeep));
     co_await _upkeep;
     co_await TurnMayGoOn();
-
-    // Outside her turn, whatever is playing decides how it goes on.
-    if (!IsPlayerTurn()) co_return;
-    if (upkeep.checkVessaPetrified && (IsVessaPetrified() || CurrentRun().CurrentHand().empty())) {
-        StartTask(EndPlayerTurn());
-    } else if (upkeep.setInteractionPermitted) {
-        GiveTurnToPlayer();
-    }
 }
 
 void TurnController::ManageBoardAfterPickup() {
@@ -114,7 +106,7 @@ Routine TurnController::TidyBoard(Upkeep upkeep) {
 
     const auto lurkers = FindLurkingOneeyes();
     co_await MonstersMoveForward();
-    co_await PlayFrontRow(lurkers);
+    if (co_await PlayFrontRow(lurkers)) upkeep.setInteractionPermitted = true;
 
     UpdateBatShields();
     if (CurrentLevel().FindFireDemons().empty()) PlayerCards().RemoveBurningOnHandCards();
@@ -126,6 +118,19 @@ Routine TurnController::TidyBoard(Upkeep upkeep) {
     UpdateAmbience(medusaBefore);
     UpdateMonsterDamageIncreasedIndicators();
     if (const auto* selected = PlayerCards().SelectedCardRenderer()) BoardView().UpdateSelectedCard(selected);
+    ConcludeUpkeep(upkeep);
+}
+
+// Input reopens here and nowhere earlier, or a click could land while the upkeep still has a say in the turn.
+void TurnController::ConcludeUpkeep(Upkeep upkeep) {
+    const bool holdsTurn = upkeep.setInteractionPermitted && _phase == Phase::resolving;
+    // Otherwise whatever is playing decides how it goes on.
+    if (!holdsTurn && !IsPlayerTurn()) return;
+    if (upkeep.checkVessaPetrified && (IsVessaPetrified() || CurrentRun().CurrentHand().empty())) {
+        StartTask(EndPlayerTurn());
+    } else if (holdsTurn) {
+        GiveTurnToPlayer();
+    }
 }
 
 Routine TurnController::MonstersMoveForward() {
@@ -153,7 +158,7 @@ bool TurnController::StrikesOnArrival(const MonsterPtr& monster,
 }
 
 // A trap that has sprung makes room for whatever stood behind it, which may be another one.
-Routine TurnController::PlayFrontRow(std::vector<MonsterPtr> lurkers) {
+Task<bool> TurnController::PlayFrontRow(std::vector<MonsterPtr> lurkers) {
     bool interrupted = false;
     while (true) {
         bool madeRoom = false;
@@ -172,7 +177,7 @@ Routine TurnController::PlayFrontRow(std::vector<MonsterPtr> lurkers) {
         if (!madeRoom) break;
         co_await MonstersMoveForward();
     }
-    if (interrupted) co_await ResumePlayerTurn();
+    co_return interrupted;
 }
 
 void TurnController::UpdateBatShields() {

@@ -89,7 +89,6 @@ Routine TurnController::HandleMetamorphs(CardPtr playedCard) {
 }
 
 Routine TurnController::CharonPetrifiedClick() {
-    SuspendPlayerTurn();
     // The click breaks the statue in this same frame.
     co_await NextFrame();
     co_await ResolveCharonDeath();

@@ -28,7 +28,7 @@ struct Upkeep {
     /// Ends the player's turn when she is petrified or has no card left.
     bool checkVessaPetrified = false;
     bool checkGameOver = true;
-    /// Reopens input, unless the turn has ended meanwhile.
+    /// Her turn was suspended for this upkeep, which gives it back unless it ends it.
     bool setInteractionPermitted = false;
 };
 
@@ -82,6 +82,7 @@ public:
     Routine PlayCard(Cells affectedCells);
     /// Medusa's answer to being aimed at.
     Routine MedusaSpecialAttack(MonsterPtr monster);
+    /// Her turn is suspended already; this ends in a new one.
     Routine CharonPetrifiedClick();
     void SpecialLadderEnter() {}
     void SpecialLadderCancel();
@@ -197,8 +198,10 @@ private:
 
     // BoardUpkeep.cpp
     Routine TidyBoard(Upkeep upkeep);
+    void ConcludeUpkeep(Upkeep upkeep);
     Routine MonstersMoveForward();
-    Routine PlayFrontRow(std::vector<MonsterPtr> lurkers);
+    /// True if it has suspended her turn.
+    Task<bool> PlayFrontRow(std::vector<MonsterPtr> lurkers);
     bool StrikesOnArrival(const MonsterPtr& monster, const std::vector<MonsterPtr>& lurkers) const;
     static void UpdateBatShields();
     static void UpdateMonsterDamageIncreasedIndicators();

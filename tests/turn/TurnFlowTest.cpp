@@ -236,6 +236,33 @@ TEST_F(TurnFlow, NoCardCanBePlayedDuringAReroll) {
     EXPECT_EQ(HandNames().size(), 5u);
 }
 
+TEST_F(TurnFlow, InputStaysClosedWhileTheStatueOfAnEyeJustMirroredBreaks) {
+    Start();
+    for (const std::string taken : {"dummy#", "coin_1"}) {
+        SCOPED_TRACE(taken);
+        Given(taken + " oneeye ox |");
+        CurrentRun().mirror = 2;
+        const Core::MonsterPtr eye = Column(0)[1];
+        ClickCell({0, 0});
+        ASSERT_TRUE(StepUntil([&] { return eye->petrified && Views().IsInteractionPermitted(); }));
+
+        // In the very first frame that takes a click.
+        ClickCell({0, 0});
+        ASSERT_TRUE(StepUntil([] { return Views().IsInteractionPermitted(); }));
+        EXPECT_EQ(Board(), "ox |");
+        Settle();
+    }
+}
+
+TEST_F(TurnFlow, InputStaysClosedOnceAnEyeThatStepsUpHasPetrifiedHer) {
+    Start();
+    Given("coin_1 oneeye |");
+    ClickCell({0, 0});
+    ASSERT_TRUE(StepUntil([] { return Turns().IsVessaPetrified(); }));
+    ASSERT_TRUE(StepUntil([] { return Views().IsInteractionPermitted(); }));
+    EXPECT_FALSE(Turns().IsVessaPetrified());
+}
+
 TEST_F(TurnFlow, ALoadedRunIsNotPetrified) {
     Start();
     EndTurn();

@@ -27,55 +27,84 @@ Routine BackgroundController::FadeTo(float alpha) {
     }
 }
 
-MusicSelectMenu::MusicSelectMenu(MusicController& musicController, BackgroundController& backgroundController)
-    : _musicController(musicController), _backgroundController(backgroundController) {
+void MusicControl::Listen(Event<>& event, Action listener) {
+    event.Add(*this, std::move(listener));
+    _events.push_back(&event);
+}
+
+void MusicControl::OnDisable() {
+    for (Event<>* event : _events) event->Remove(*this);
+    _events.clear();
+}
+
+MusicSelectMenu::MusicSelectMenu(MusicController& controller, BackgroundController& backgroundController)
+    : MusicControl(controller), _backgroundController(backgroundController) {
     _dropdown.onValueChanged.Add(*this, [this](int index) { _backgroundController.ChangeImage(index); });
 }
 
 void MusicSelectMenu::OnEnable() {
     std::vector<std::string> names;
-    for (const auto& set : _musicController.musicSetData.musicSets) names.push_back(set.setName);
+    for (const auto& set : musicController.musicSetData.musicSets) names.push_back(set.setName);
     _dropdown.SetOptions(std::move(names));
     _backgroundController.ChangeImage(_dropdown.Value());
+
+    _dropdown.interactable = !musicController.isRunning;
+    Listen(MusicController::OnControllerStart, [this] { _dropdown.interactable = false; });
+    Listen(MusicController::OnControllerStop, [this] { _dropdown.interactable = true; });
 }
 
-OrderSelectMenu::OrderSelectMenu(MusicController& musicController) : _musicController(musicController) {
+OrderSelectMenu::OrderSelectMenu(MusicController& controller) : MusicControl(controller) {
     _dropdown.onValueChanged.Add(*this, [this](int stage) {
-        _musicController.UpdateStageNumber(_musicController.playthroughNumber(), stage);
+        musicController.UpdateStageNumber(musicController.playthroughNumber(), stage);
     });
 }
 
-void OrderSelectMenu::Update() {
-    const MusicPlaybackSystem& playback = _musicController.musicPlaybackSystem;
-    _dropdown.interactable = playback.playing;
-    if (std::exchange(_listedSet, playback.currentSet) != playback.currentSet) SetDropDownOptions();
+void OrderSelectMenu::OnEnable() {
+    SetDropDownOptions();
+    _dropdown.interactable = musicController.musicPlaybackSystem.playing;
+    Listen(MusicPlaybackSystem::OnMusicSetLoad, [this] { SetDropDownOptions(); });
+    Listen(MusicPlaybackSystem::OnMusicStart, [this] { _dropdown.interactable = true; });
+    Listen(MusicPlaybackSystem::OnMusicStop, [this] { DisableDropdown(); });
+    // A set that is dropped while it loads has never played, and so never stops.
+    Listen(MusicController::OnControllerStop, [this] { DisableDropdown(); });
 }
 
 void OrderSelectMenu::SetDropDownOptions() {
     std::vector<std::string> options;
-    if (_listedSet) {
+    if (const MusicController::MusicSet* set = musicController.musicPlaybackSystem.currentSet) {
         const std::size_t playthrough =
-            std::min<std::size_t>(_musicController.playthroughNumber(), _listedSet->run.size() - 1);
-        for (const auto& stage : _listedSet->run[playthrough].clipOrderSets) {
+            std::min<std::size_t>(musicController.playthroughNumber(), set->run.size() - 1);
+        for (const auto& stage : set->run[playthrough].clipOrderSets) {
             std::string option = fmt::format("Stage {} - ", options.size());
             for (const int clip : stage.clipOrder) option += fmt::format("{} ", clip);
             options.push_back(std::move(option));
         }
     }
     _dropdown.SetOptions(std::move(options));
-    _dropdown.Show(_musicController.stageNumber());
+    _dropdown.Show(musicController.stageNumber());
 }
 
-PlaythroughNumberControl::PlaythroughNumberControl(MusicController& musicController)
-    : _musicController(musicController) {
+void OrderSelectMenu::DisableDropdown() {
+    _dropdown.interactable = false;
+    _dropdown.SetOptions({});
+}
+
+PlaythroughNumberControl::PlaythroughNumberControl(MusicController& controller) : MusicControl(controller) {
     _inputField.onEndEdit.Add(*this, [this](const std::string& text) { UpdateValue(text); });
+}
+
+void PlaythroughNumberControl::OnEnable() {
+    _inputField.Show("0");
+    _inputField.interactable = !musicController.isRunning;
+    Listen(MusicController::OnControllerStart, [this] { _inputField.interactable = false; });
+    Listen(MusicController::OnControllerStop, [this] { _inputField.interactable = true; });
 }
 
 void PlaythroughNumberControl::UpdateValue(std::string text) {
     std::erase_if(text, [](char c) { return c != ' ' && (c < '0' || c > '9'); });
     if (text.empty()) return;
     if (const auto number = Utility::ParseInt(text)) {
-        _musicController.UpdateStageNumber(*number, _musicController.stageNumber());
+        musicController.UpdateStageNumber(*number, musicController.stageNumber());
     } else {
         Log::Warning("\"{}\" is no playthrough number", text);
     }
@@ -90,20 +119,27 @@ void MusicStatusText::Update() {
                                    playback.playbackOrderPosition);
 }
 
-ButtonControl::ButtonControl(Button& startButton, Button& stopButton, MusicController& musicController,
+ButtonControl::ButtonControl(Button& startButton, Button& stopButton, MusicController& controller,
                              Dropdown& musicSelectionDropdown)
-    : _startButton(startButton), _stopButton(stopButton), _musicController(musicController) {
+    : MusicControl(controller), _startButton(startButton), _stopButton(stopButton) {
     startButton.onClick.Add(*this, [this, &musicSelectionDropdown] {
-        _musicController.StartMusic(musicSelectionDropdown.Value(), 0);
+        musicController.StartMusic(musicSelectionDropdown.Value(), 0);
     });
     stopButton.onClick.Add(*this,
-                           [this] { StartTask(_musicController.StopMusic(MusicController::DEFAULT_FADE)); });
+                           [this] { StartTask(musicController.StopMusic(MusicController::DEFAULT_FADE)); });
 }
 
-void ButtonControl::Update() {
-    _startButton.interactable =
-        !_musicController.isRunning && !_musicController.musicSetData.musicSets.empty();
-    _stopButton.interactable = _musicController.musicPlaybackSystem.playing;
+void ButtonControl::OnEnable() {
+    _startButton.interactable = !musicController.isRunning && !musicController.musicSetData.musicSets.empty();
+    _stopButton.interactable = musicController.musicPlaybackSystem.playing;
+    Listen(MusicController::OnControllerStart, [this] { _startButton.interactable = false; });
+    Listen(MusicController::OnControllerStop, [this] { StoppedState(); });
+    Listen(MusicPlaybackSystem::OnMusicStart, [this] { _stopButton.interactable = true; });
+}
+
+void ButtonControl::StoppedState() {
+    _startButton.interactable = true;
+    _stopButton.interactable = false;
 }
 
 }  // namespace Vessa

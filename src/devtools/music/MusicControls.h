@@ -6,8 +6,7 @@
 #include "audio/MusicController.h"
 #include "engine/widgets/Controls.h"
 
-// The controls of the music test screen. Each stands on the node of its widget and follows the
-// controller from frame to frame, so that it is right whenever the screen is opened.
+// The controls of the music test screen. Each stands on the node of its widget.
 namespace Vessa {
 
 /// Cross-fades its node's image between pictures.
@@ -29,48 +28,60 @@ private:
     int _currentImage = -1;
 };
 
-/// The choice of a music set, and with it of the background. Locked while one runs.
-class MusicSelectMenu : public Component {
+/// A control that listens to the music's events while it is enabled. The screen may open in the middle of a
+/// set, so each also takes its first state from the controller.
+class MusicControl : public Component {
 public:
-    MusicSelectMenu(MusicController& musicController, BackgroundController& backgroundController);
+    explicit MusicControl(MusicController& controller) : musicController(controller) {}
+
+    void OnDisable() override;
+
+protected:
+    void Listen(Event<>& event, Action listener);
+
+    MusicController& musicController;
+
+private:
+    std::vector<Event<>*> _events;
+};
+
+/// The choice of a music set, and with it of the background. Locked while one runs.
+class MusicSelectMenu : public MusicControl {
+public:
+    MusicSelectMenu(MusicController& controller, BackgroundController& backgroundController);
 
     void OnEnable() override;
-    void Update() override { _dropdown.interactable = !_musicController.isRunning; }
 
 private:
     Dropdown& _dropdown = *node.Get<Dropdown>();
-    MusicController& _musicController;
     BackgroundController& _backgroundController;
 };
 
 /// The choice among the stages of the set that plays; empty and locked while none does.
-class OrderSelectMenu : public Component {
+class OrderSelectMenu : public MusicControl {
 public:
-    explicit OrderSelectMenu(MusicController& musicController);
+    explicit OrderSelectMenu(MusicController& controller);
 
-    void Update() override;
+    void OnEnable() override;
 
 private:
     void SetDropDownOptions();
+    void DisableDropdown();
 
     Dropdown& _dropdown = *node.Get<Dropdown>();
-    MusicController& _musicController;
-    const MusicController::MusicSet* _listedSet = nullptr;
 };
 
 /// The playthrough number, as typed. Locked while a set runs.
-class PlaythroughNumberControl : public Component {
+class PlaythroughNumberControl : public MusicControl {
 public:
-    explicit PlaythroughNumberControl(MusicController& musicController);
+    explicit PlaythroughNumberControl(MusicController& controller);
 
-    void OnEnable() override { _inputField.Show("0"); }
-    void Update() override { _inputField.interactable = !_musicController.isRunning; }
+    void OnEnable() override;
 
 private:
     void UpdateValue(std::string text);
 
     TextInput& _inputField = *node.Get<TextInput>();
-    MusicController& _musicController;
 };
 
 /// Says what is playing.
@@ -86,17 +97,18 @@ private:
 };
 
 /// Starts the chosen set and stops it. Stopping is offered once playback has begun.
-class ButtonControl : public Component {
+class ButtonControl : public MusicControl {
 public:
-    ButtonControl(Button& startButton, Button& stopButton, MusicController& musicController,
+    ButtonControl(Button& startButton, Button& stopButton, MusicController& controller,
                   Dropdown& musicSelectionDropdown);
 
-    void Update() override;
+    void OnEnable() override;
 
 private:
+    void StoppedState();
+
     Button& _startButton;
     Button& _stopButton;
-    MusicController& _musicController;
 };
 
 }  // namespace Vessa

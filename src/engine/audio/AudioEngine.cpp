@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/core/Math.h"
+#include "engine/system/QuietProbe.h"
 
 namespace Vessa::Engine {
 namespace {
@@ -70,7 +71,7 @@ void AudioEngine::OpenDevice() {
             },
         .userdata = this,
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    if (const QuietProbe quiet; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (_device != 0) return SDL_PauseAudioDevice(_device, 0);
     Log::Warning("No sound device ({}); the game will be silent", SDL_GetError());

@@ -8,6 +8,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/system/QuietProbe.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -73,7 +74,7 @@ Display::Display(const std::string& title, int width, int height, bool visible) 
     if (!visible) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (const QuietProbe quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         GiveUp(fmt::format("No display is available ({})", SDL_GetError()));
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (visible && (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {

@@ -102,6 +102,8 @@ void BoardRenderer::TakeFrontObject(int column, bool cardSelected) {
 }
 
 Routine BoardRenderer::ManagePetrifiedMonsterClicked(MonsterPtr monster, Vector2I coords) {
+    if (!Turns().IsPlayerTurn()) co_return;
+    Turns().SuspendPlayerTurn();
     LevelRenderer::Instance->SetInteractionPermitted(false);
     const bool isCharon = monster->name == "charon";
     if (isCharon) Game::Instance->StartOnFloor(Turns().CharonPetrifiedClick());
