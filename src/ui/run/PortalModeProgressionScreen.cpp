@@ -21,11 +21,19 @@ constexpr float VEIL_FADE_DURATION = 0.8f;
 constexpr float DEFAULT_TRIANGLE_SCALE = 1;
 constexpr float SELECTED_TRIANGLE_SCALE = 3.2f;
 constexpr float MARKER_SPACING = 240;
+constexpr Vec2 CAPTION_SIZE{900, 92};
 constexpr Material NOT_VISITED_MATERIAL{.tint = Color::Hex(0x6F86B5, 0.6f)};
 
 Node& AddVeil(Node& parent) {
     AddBackdrop(parent, CLEAR);
     return AddPicture(parent, "spirit_backdrop", SCREEN_SIZE).node;
+}
+
+Text& AddCaption(Node& parent) {
+    Node& plate = AddPanel(parent, "plate", CAPTION_SIZE, PanelStyle::dark).At(0, -206);
+    return AddText(
+        plate, "caption",
+        {.box = CAPTION_SIZE - Vec2(56, 20), .size = Theme::FontSize::HEADING, .color = Theme::IVORY});
 }
 
 std::string Caption(const Core::Run& run, bool failed) {
@@ -61,11 +69,8 @@ PortalModeProgressionScreen::PortalModeProgressionScreen()
     : veil(AddVeil(node)),
       transitionParticles(node.AddChild("particles").Add<Particles>("spiritTrackTransition")),
       content(node.AddChild("content").Hidden()),
-      _caption(AddText(
-          content, "caption",
-          {.box = {900, 80}, .size = Theme::FontSize::HEADING, .color = Theme::IVORY, .outlined = true})) {
+      _caption(AddCaption(content)) {
     AddHeading(content, "SpiritTrack_title").node.At(0, 230);
-    _caption.node.At(0, -200);
     const int count = Core::Constants::Instance->PORTAL_LEVEL_COUNT;
     for (int i = 0; i < count; ++i) {
         const float x = Centred(i, count) * MARKER_SPACING;

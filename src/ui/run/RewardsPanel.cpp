@@ -30,7 +30,7 @@ Text& AddScore(Node& panel) {
 }
 
 Text& AddInfo(Node& panel) {
-    Node& plate = AddPanel(panel, "info", INFO_SIZE, PanelStyle::dark).At(0, -192);
+    Node& plate = AddPanel(panel, "info", INFO_SIZE, PanelStyle::dark).At(0, -166);
     return AddText(plate, "text", {.box = INFO_SIZE - Vec2(56, 28), .color = Theme::IVORY});
 }
 
@@ -56,10 +56,10 @@ void Grant(const Core::RewardPtr& reward, Core::Profile& profile) {
 RewardsPanel::RewardsPanel()
     : globalInfoText(AddScore(node)),
       itemInfoText(AddInfo(node)),
-      rewardList(node.AddChild("medals").At(0, 62)),
+      rewardList(node.AddChild("medals").At(0, 80)),
       okButton(AddButton(node, "Medal_take", [this] { OKButtonClicked(); }, {.size = {280, 56}}).node),
       _curtain(node.AddChild("curtain").Stretched().Add<Image>(BLACK)) {
-    okButton.Anchored(Anchor::bottom).At(0, 24);
+    okButton.Anchored(Anchor::bottom).At(0, 48);
     SimpleManualNavigationItem::AddTo(*okButton.Get<Button>());
 }
 
