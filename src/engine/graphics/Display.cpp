@@ -7,8 +7,8 @@
 #include <SDL_image.h>
 
 #include "engine/input/Input.h"
-#include "engine/time/Time.h"
 #include "engine/system/QuietProbe.h"
+#include "engine/time/Time.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -199,6 +199,12 @@ void Display::Present() {
     [[maybe_unused]] const InDriver inDriver;
     if (const bool vSync = Time::VSyncCount() > 0; vSync != _vSync)
         SDL_RenderSetVSync(_renderer, _vSync = vSync);
+    if (!_visible) {
+        // With nothing to show, the driver would put the drawing off; reading a pixel makes it finish.
+        const SDL_Rect corner{0, 0, 1, 1};
+        Pixels::Rgba pixel{};
+        SDL_RenderReadPixels(_renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), sizeof pixel);
+    }
     SDL_RenderPresent(_renderer);
 }
 
