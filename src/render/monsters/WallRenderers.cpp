@@ -1,5 +1,7 @@
 #include "render/monsters/WallRenderers.h"
 
+#include <algorithm>
+
 #include "content/Constants.h"
 #include "core/InPlay.h"
 #include "engine/scene/Require.h"
@@ -9,6 +11,8 @@ namespace Vessa::Renderer {
 using namespace Core;
 
 namespace {
+
+constexpr int THICKEST_WALL = 4;
 
 const std::string& FloorWall() {
     return CurrentFloor().wall;
@@ -25,7 +29,7 @@ std::string StairsMonsterRenderer::ImagePath() const {
 }
 
 std::string WallMonsterRenderer::ImagePath() const {
-    return fmt::format("wall_{}_{}", FloorWall(), monster->life);
+    return fmt::format("wall_{}_{}", FloorWall(), std::clamp(monster->life, 1, THICKEST_WALL));
 }
 
 void TreasureWallMonsterRenderer::SetData(MonsterPtr shown, int boardColumn) {
