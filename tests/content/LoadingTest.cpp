@@ -83,7 +83,8 @@ TEST_F(ContentLoading, ReadsEveryKindOfItem) {
         FieldsAre("owl", 5,
                   FieldsAre(7, 8, 9, 10, 11, 12, 13, Card::DamageType::magic, "sword", true, true, true, 2),
                   6));
-    EXPECT_EQ(database.FindFriendByName("moth")->achievement.reachFloor, 0);
+    EXPECT_THAT(database.FindFriendByName("moth")->achievement,
+                FieldsAre(0, 0, 0, 0, 0, 0, 0, Card::DamageType::none, "", false, false, false, 0));
 
     const Memory* left = database.FindMemoryByName("left");
     EXPECT_THAT(*left, FieldsAre("left", 14, true, "", database.FindMemoryByName("right")));
