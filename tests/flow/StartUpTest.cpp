@@ -119,6 +119,21 @@ TEST_F(StartUp, AnUnreadableSlotIsLeftAloneAndTheTitleIsReached) {
     EXPECT_EQ(System::ReadFile(slot), "not a save");
 }
 
+TEST_F(StartUp, DamagedContentIsNamedAndEndsTheProgramWithAFailure) {
+    const TemporaryFolder assets;
+    std::filesystem::create_directories(assets.path / "content");
+    std::ofstream(assets.path / "content/Cards.xml") << "<racine>\n<card name='sword' damage='2x'/></racine>";
+    Restart({.dataDirectory = dataDirectory.path, .assetOverlays = {assets.path}});
+
+    App::Start({.pictureTime = 0});
+    Step(3);
+
+    EXPECT_TRUE(TakeError(
+        "The game's files are damaged: Cards.xml, line 2: <card> damage=\"2x\" is not a whole number"));
+    EXPECT_EQ(runtime->QuitRequest(), EXIT_FAILURE);
+    EXPECT_FALSE(Core::Game::Instance);
+}
+
 using Films = FlowTest;
 
 TEST_F(Films, EveryCinematicAndMemoryHasJustTheLinesThatItShows) {
