@@ -53,7 +53,13 @@ int Play(const Arguments& arguments) {
         Preferences::SetString(KEY_LANGUAGE, arguments.language);
         Preferences::Save();
     }
-    App::Start(arguments.app);
+    try {
+        App::Start(arguments.app);
+    } catch (const std::exception& problem) {
+        // Started from a desktop, the player would see no more than a window that vanishes.
+        FailOnDamagedFiles(problem);
+        return EXIT_FAILURE;
+    }
     return runtime.Run();
 }
 

@@ -70,6 +70,10 @@ Image& AddPicture(Node& canvas) {
 
 }  // namespace
 
+void FailOnDamagedFiles(const std::exception& problem) {
+    System::Fail(fmt::format("The game's files are damaged: {}", problem.what()));
+}
+
 Boot::Boot(std::function<void(Node&)> buildGameScene, float showTime)
     : _buildGameScene(std::move(buildGameScene)),
       _showTime(showTime),
@@ -107,7 +111,7 @@ Routine Boot::Run() {
         DataManager::Instance->LoadGameData();
         gameScene = &Scene::LoadHeld("game", _buildGameScene);
     } catch (const std::exception& problem) {
-        System::Fail(fmt::format("The game's files are damaged: {}", problem.what()));
+        FailOnDamagedFiles(problem);
         co_return;
     }
     co_await pictures;

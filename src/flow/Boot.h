@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 
 #include "engine/Engine.h"
@@ -27,5 +28,8 @@ private:
     Image& _image;
     Text& _advice;
 };
+
+/// Shows the player what is wrong with the game's files, and ends the program with a failure.
+void FailOnDamagedFiles(const std::exception& problem);
 
 }  // namespace Vessa
