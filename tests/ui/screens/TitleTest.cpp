@@ -1,5 +1,8 @@
 #include <fstream>
+#include <regex>
+#include <set>
 
+#include "foundation/Collections.h"
 #include "foundation/PreferenceKeys.h"
 #include "localization/LocalizationManager.h"
 #include "platform/VideoAdManager.h"
@@ -248,6 +251,42 @@ TEST_F(TitleMenu, TheLanguageCanBeChangedByOneWhoCannotReadIt) {
     Press(Shown<UI::ChooseLanguagePopupContent>().languageList.Require("En"));
     EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(UI::LabelOf(Title().newGameButton).text, "New game");
+}
+
+TEST_F(TitleMenu, ALanguageChosenDuringARunReachesEverythingInSight) {
+    const auto& table = Localization::LocalizationManager::Instance->Translations();
+    constexpr int ENGLISH = 0;
+    const int german = Utility::IndexOf(Localization::LocalizationManager::LANGUAGES, "De");
+    // Pieces of English long enough to tell apart, that no German text shares.
+    std::string allGerman;
+    for (const auto& [key, row] : table) allGerman += row.at(german) + "\n";
+    std::set<std::string> english;
+    const std::regex piece(R"([^#{}\[\]$§<>]{10,})");
+    for (const auto& [key, row] : table) {
+        const std::string& text = row.at(ENGLISH);
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), piece);
+             match != std::sregex_iterator(); ++match) {
+            if (allGerman.find(match->str()) == std::string::npos) english.insert(match->str());
+        }
+    }
+
+    StartQuietRun();
+    GivenHand({"sword", "axe"});
+    Select("sword");
+    ClickMenu("Menu_settings");
+    Press(Shown<UI::SettingsPopupContent>().languageButton);
+    Press(Shown<UI::ChooseLanguagePopupContent>().languageList.Require("De"));
+    Press(Frame().closeButtonButton);
+    StepFor(1);
+
+    int seen = 0;
+    for (const Text* text : Scene::FindAll<Text>()) {
+        if (!text->node.ActiveInHierarchy() || text->text.empty()) continue;
+        ++seen;
+        for (const std::string& left : english)
+            EXPECT_THAT(text->text, testing::Not(HasSubstr(left))) << text->node.Path();
+    }
+    EXPECT_GT(seen, 10);
 }
 
 TEST_F(TitleMenu, SettingsAreKeptAndTheLanguageListLeadsBackToThem) {
