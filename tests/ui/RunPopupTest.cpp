@@ -1,9 +1,11 @@
+#include "audio/AudioController.h"
 #include "core/PlayerController.h"
 #include "flow/LevelController.h"
 #include "save/SaveManager.h"
 #include "support/game/PopupTest.h"
 #include "turn/TurnController.h"
 #include "ui/cards/CardPackRendererList.h"
+#include "ui/hud/EndTurnbutton.h"
 #include "ui/hud/HealthBar.h"
 #include "ui/hud/PlusButton.h"
 #include "ui/hud/UIManager.h"
@@ -122,6 +124,26 @@ TEST_F(RunPopup, LeavingKeepsTheRunAndClosesThePopup) {
     EXPECT_FALSE(PopupOpen());
     EXPECT_FALSE(Views().gameUI->ActiveSelf());
     EXPECT_TRUE(Game().run);
+}
+
+TEST_F(RunPopup, LeavingInTheMonstersTurnEndsItAndItsSounds) {
+    StartQuietRun();
+    GivenBoard({{"fire", "skelet"}, {"skelet"}, {"wall"}});
+    Audio::AudioController& audio = *Game().audioController;
+    ASSERT_TRUE(audio.IsSFXLooping("fire_ambience_loop"));
+    const int health = CurrentRun().currentHealth;
+    const int turns = CurrentRun().wholeRunTurnNumber;
+
+    Click(Views().endTurnButton->node);
+    Step(2);
+    Frame().FindContent<UI::QuitGamePopupContent>()->Open();
+    Click(Shown<UI::QuitGamePopupContent>().buttons.accept.node);
+    StepFor(5);
+
+    EXPECT_FALSE(audio.IsSFXLooping("fire_ambience_loop"));
+    EXPECT_EQ(CurrentRun().currentHealth, health);
+    EXPECT_EQ(CurrentRun().wholeRunTurnNumber, turns);
+    EXPECT_FALSE(PopupOpen());
 }
 
 TEST_F(RunPopup, TheEndOfTheDemoCountsTheRunAndDropsIt) {
