@@ -85,21 +85,26 @@ TEST_F(WorldViews, RemovingAMonsterThatHasLeftTheBoardDoesNothing) {
 
 TEST_F(WorldViews, ALevelUpPlaysToItsEndFromAnyPoseAndThroughHits) {
     Animator& vessa = *Views().vessaRenderer->animator;
-    int finished = 0;
-    vessa.On("OnLevelUpSkillAnimFinished", [&finished] { ++finished; });
-    for (const char* pose :
-         {"Draw", "Survive", "Petrified", "Dead", "Start", "TolvarReduce", "Play", "Hit1"}) {
-        finished = 0;
-        vessa.Rebind();
-        vessa.SetBool(pose, true);
-        Step(3);
-        vessa.SetTrigger("LevelUpSkill");
-        for (const char* blow : {"Hit0", "Heal", "GameOverHealth"}) {
-            Step(3);
-            vessa.SetTrigger(blow);
+    for (const char* clip : {"LevelUpCoin", "LevelUpSkill", "LevelUpPower"}) {
+        int finished = 0;
+        vessa.On(std::string("On") + clip + "AnimFinished", [&finished] { ++finished; });
+        for (const char* pose : {"Idle",  "Draw",  "Survive", "Petrified", "Watch", "Embrace", "Start",
+                                 "Play",  "Words", "Heal",    "Hit0",      "Hit1",  "Hit2",    "Cheer",
+                                 "Faint", "GiveUp", "Weep",   "Sob",       "RunOut"}) {
+            SCOPED_TRACE(std::string(clip) + " from " + pose);
+            finished = 0;
+            vessa.Rebind();
+            vessa.Play(pose);
+            Step();
+            vessa.SetTrigger(clip);
+            for (const char* blow : {"Hit0", "Petrified", "Heal", "GameOverHealth", "Play"}) {
+                Step(3);
+                vessa.SetTrigger(blow);
+                EXPECT_EQ(vessa.StateName(), clip) << blow;
+            }
+            StepFor(2);
+            EXPECT_EQ(finished, 1);
         }
-        StepFor(2);
-        EXPECT_EQ(finished, 1) << pose;
     }
 }
 
