@@ -88,9 +88,9 @@ TEST_F(WorldViews, ALevelUpPlaysToItsEndFromAnyPoseAndThroughHits) {
     for (const char* clip : {"LevelUpCoin", "LevelUpSkill", "LevelUpPower"}) {
         int finished = 0;
         vessa.On(std::string("On") + clip + "AnimFinished", [&finished] { ++finished; });
-        for (const char* pose : {"Idle",  "Draw",  "Survive", "Petrified", "Watch", "Embrace", "Start",
-                                 "Play",  "Words", "Heal",    "Hit0",      "Hit1",  "Hit2",    "Cheer",
-                                 "Faint", "GiveUp", "Weep",   "Sob",       "RunOut"}) {
+        for (const char* pose :
+             {"Idle", "Draw", "Survive", "Petrified", "Watch", "Embrace", "Start", "Play", "Words", "Heal",
+              "Hit0", "Hit1", "Hit2", "Cheer", "Faint", "GiveUp", "Weep", "Sob", "RunOut"}) {
             SCOPED_TRACE(std::string(clip) + " from " + pose);
             finished = 0;
             vessa.Rebind();
@@ -104,6 +104,70 @@ TEST_F(WorldViews, ALevelUpPlaysToItsEndFromAnyPoseAndThroughHits) {
             }
             StepFor(2);
             EXPECT_EQ(finished, 1);
+        }
+    }
+}
+
+// Play goes on from the last event of these clips, which has to come at their very end.
+TEST_F(WorldViews, ClipsThatPlayWaitsOnEndWithTheirEvent) {
+    struct Case {
+        const char* controller;
+        const char* trigger;
+        Names events;
+    };
+    const Case cases[] = {
+        {"tolvarHelp", "Death", {"OnTolvarStampMonsters", "OnDeathAnimationEnd"}},
+        {"tolvarHelp", "EmptyDeck", {"OnTolvarStampMonsters", "OnEmptyDeckAnimationEnd"}},
+        {"tolvar",
+         "Final",
+         {"changeMusicFinalCutsceneIntro", "VessaTolvarFinal", "DestroyMonstersEvent", "HopToVessa",
+          "LeapIntoHerArms", "CinematicFinal"}},
+        {"bomb", "Death", {"RemoveMonster"}},
+        {"shop", "PickUp", {"RemoveMonsterAndManageBoard"}},
+        {"stone", "PickUp", {"RemoveMonsterAndManageBoard"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.controller) + " " + each.trigger);
+        Animator& animator = Views().gameUI->AddChild("clip").Add<Animator>(each.controller);
+        Names events;
+        float endOfLast = 0;
+        for (const std::string& event : each.events) {
+            animator.On(event, [&, event] {
+                events.push_back(event);
+                endOfLast = animator.NormalizedTime();
+            });
+        }
+        for (const char* aside : {"Effect", "PlaySFX"}) animator.On(aside, [] {});
+        Step();
+        animator.SetTrigger(each.trigger);
+        StepFor(8);
+        EXPECT_EQ(events, each.events);
+        EXPECT_GE(endOfLast, 0.99f);
+        animator.node.Destroy();
+    }
+}
+
+// The turn waits for these states, whatever else ails the monster; a statue's view is still, so its wait
+// ends with the stone.
+TEST_F(WorldViews, PandoraEatsAndACurseEmergesIntoTheStatesThatPlayWaitsFor) {
+    for (const char* ailment : {"", "Stunned", "Petrified"}) {
+        SCOPED_TRACE(ailment);
+        for (const auto& [controller, state] : {std::pair{"pandora", "Idle"}, {"curse", "VisibleIdle"}}) {
+            Animator& animator = Views().gameUI->AddChild("clip").Add<Animator>(controller);
+            animator.On("Effect", [] {});
+            if (*ailment) animator.SetBool(ailment, true);
+            StepFor(1);
+            if (std::string_view(controller) == "pandora") {
+                animator.SetTrigger("Eat");
+                Step();
+                EXPECT_EQ(animator.StateName(), "Eat");
+            } else {
+                animator.SetInteger("SpecificState", 1);
+                StepFor(1);
+                animator.SetBool("Petrified", false);
+            }
+            EXPECT_TRUE(StepUntil([&] { return animator.IsInState(state); }, 3)) << controller;
+            animator.node.Destroy();
         }
     }
 }
