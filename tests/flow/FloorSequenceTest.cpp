@@ -2,9 +2,11 @@
 #include "flow/GlobalControl.h"
 #include "flow/RunLifecycle.h"
 #include "localization/LocalizationManager.h"
+#include "platform/AdRevivePanel.h"
 #include "render/MainCamera.h"
 #include "render/map/MapRenderer.h"
 #include "save/SaveManager.h"
+#include "turn/TurnController.h"
 #include "ui/popups/DemoEndPopupContent.h"
 #include "ui/popups/PopupRenderer.h"
 #include "ui/run/CinematicScreen.h"
@@ -186,6 +188,21 @@ TEST_F(FloorSequence, TheLastStairsLeadThroughEndingAndCreditsToTheRewards) {
     EXPECT_EQ(Preferences::GetInt("challenge_of_chronos"), 1);
     EXPECT_EQ(Preferences::GetInt("path_of_the_ferryman"), 0);
     EXPECT_FALSE(Core::GameUtil::IsNightmareModeLocked());
+}
+
+TEST_F(FloorSequence, PastTheLastStairsTheClockCanNoLongerLoseTheRun) {
+    StartRun({.runType = Core::RunType::Chronos});
+    GivenFloor(CurrentRun().floors.back()->name);
+    ClickStairs();
+    ASSERT_EQ(CinematicName(), "Cinematic_11");
+    CurrentRun().remainingTime = 0.5f;
+    StepFor(3);
+
+    EXPECT_FALSE(Game().turnController->GameOver());
+    EXPECT_FALSE(Views().adRevivePanel->node.ActiveInHierarchy());
+    EXPECT_FALSE(Views().IsInteractionPermitted());
+    ASSERT_TRUE(StepUntil([] { return CinematicName() == "Cinematic_9"; }));
+    EXPECT_EQ(Profile().statistics.wonRuns, 1);
 }
 
 TEST_F(FloorSequence, AVideoSkipsAFloorAndCounts) {
