@@ -19,6 +19,22 @@ std::function<void()> Burning(int cards) {
         [=] { EXPECT_EQ(std::ranges::count_if(RulesTest::CurrentRun().hand, &Core::Card::burning), cards); };
 }
 
+void BurnTheHand() {
+    for (const auto& card : RulesTest::CurrentRun().hand) card->burning = true;
+}
+
+/// The gale gives her hand back to the deck whatever defends her. With the fire still there, only a hand
+/// that has been given back is free of it.
+Scenario Gale(std::string name, const Move& move, const std::string& galeAfter, int silenced) {
+    return {.name = std::move(name),
+            .board = "gale | fire",
+            .moves = {move},
+            .boardAfter = galeAfter + " | fire",
+            .healthLost = move.card.empty() ? 0 : 3,  // for the burning card that she plays
+            .check = [=] { Burning(0)(), RunHas(&Run::silenced, silenced)(); },
+            .arrange = BurnTheHand};
+}
+
 const std::vector<Scenario> ACTIONS{
     {"Attack", "skeletA |", {PASS}, "skeletA |", 5},
     {"AttackOnShield", "skeletA |", {SHIELD}, "skeletA |", 0, RunHas(&Run::shieldLife, 25)},
@@ -49,7 +65,9 @@ const std::vector<Scenario> ACTIONS{
     {"SilenceOnShield", "priest |", {SHIELD}, "priest |", 0, RunHas(&Run::silenced, 1)},
     {"SilenceOnMirror", "priest |", {MIRROR}, "priest/1 |", 0, RunHas(&Run::silenced, 0)},
     {"SilenceStopsPowers", "priest | skeletA", {PASS}, "priest | skeletA", 6, {}, {"armor"}},
-    {"GaleReturnsTheHand", "gale |", {PASS}, "gale |", 0, Owns("stone", ALL_STONES)},
+    Gale("GaleReturnsTheHand", PASS, "gale", 1),
+    Gale("GaleOnShieldStillReturnsIt", SHIELD, "gale", 1),
+    Gale("GaleOnMirrorIsHurtAndStillReturnsIt", MIRROR, "gale/1", 0),
     {"PetrifyCostsExactlyTwoTurns", "oneeye | skelet", {PASS}, "oneeye | skelet", 7, TurnsPassed(3)},
     {"PetrifyOnShield", "oneeye |", {SHIELD}, "oneeye |", 0, TurnsPassed(1)},
     {"PetrifyOnMirror", "oneeye |", {MIRROR}, "oneeye# |", 0, TurnsPassed(1)},
@@ -65,16 +83,15 @@ const std::vector<Scenario> ACTIONS{
      .boardAfter = "trap* |",
      .arrange = [] { RulesTest::Column(0)[1]->stunned = 1; }},
     {"FireBurnsACard", "fire |", {PASS}, "fire |", 0, Burning(1)},
+    {"FireBurnsThroughTheShield", "fire |", {SHIELD}, "fire |", 0, Burning(1)},
+    {"FireBurnsThroughTheMirror", "fire |", {MIRROR}, "fire |", 0, Burning(1)},
     {.name = "BurningCardHurtsAndTheFireDiesWithItsLighter",
      .board = "fire |",
      .moves = {{"firebullet", {0, 0}}},
      .boardAfter = "|",
      .healthLost = 3,
      .check = Burning(0),
-     .arrange =
-         [] {
-             for (const auto& card : RulesTest::CurrentRun().hand) card->burning = true;
-         }},
+     .arrange = BurnTheHand},
     {.name = "CardWonInTheirTurnIsDealtBeforeItCanBurn",
      .board = "skelet | fire",
      .moves = {MIRROR},
@@ -88,8 +105,11 @@ const std::vector<Scenario> ACTIONS{
          }},
     {"FireBatBurnsToo", "fireBat |", {PASS}, "fireBat |", 0, Burning(1)},
     {"WetCardTurnsToPoison", "naiad |", {PASS, PASS}, "naiad |", 0, Owns("poison", 1)},
+    {"WaterSoaksThroughTheMirror", "naiad |", {MIRROR, PASS}, "naiad |", 0, Owns("poison", 1)},
     {"Armourer", "pigArmor dummy |", {PASS, PASS, PASS}, "pigArmor dummy/3 |"},
     {"SmithTriplesDamage", "pigAnvil | skelet", {PASS}, "pigAnvil | skelet", 6},
+    {"LionDoublesItsNeighboursOnly", "lion | skelet | skelet", {PASS}, "lion | skelet | skelet", 6},
+    {"LionBossTriplesEveryone", "lionBoss | skelet | skelet", {PASS}, "lionBoss | skelet | skelet", 12},
     {"Trapper", "hunter ox", {PASS}, "hunter trap ox"},
     {"ThrowerCountsItsThrows", "bird", {PASS, PASS, PASS}, "chest coin_3 dummy bird"},
     {"GazeFreesAStatue", "medusa | ox#", {PASS}, "medusa | ox"},
