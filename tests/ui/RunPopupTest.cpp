@@ -49,6 +49,9 @@ TEST_F(RunPopup, TolvarRestartsTheFloorForHisPebble) {
     auto& help = DieWithAPebble();
     Shot("popup-tolvar");
     EXPECT_FALSE(Input::PointOn(Frame().closeButtonButton.node));
+    EXPECT_FALSE(Views().IsInteractionPermitted());
+    EXPECT_FALSE(Input::PointOn(Views().uiManager->plusButton->node));
+    EXPECT_FALSE(Input::PointOn(Views().endTurnButton->node));
 
     Click(help.buttons.accept.node);
     Settle();

@@ -71,7 +71,6 @@ void OnTolvarStampMonsters() {
 }
 
 void OfferHelp(GameOverCause cause) {
-    LevelRenderer::Instance->SetInteractionPermitted(true);
     UI::TolvarHelpPopupContent& offer = *LevelRenderer::Instance->popupRenderer->tolvarHelpPopupContent;
     offer.SetData(cause);
     offer.Open();
