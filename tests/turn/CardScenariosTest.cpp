@@ -162,6 +162,23 @@ const std::vector<Scenario> EFFECTS{
      .check = [] { Owns("arrow", 0)(), Owns("axe", 1)(); },
      .arrange = [] { RulesTest::CurrentRun().trickCounter = 2; }},
     {"PotionKindlesFire", "ox |", {{"potion"}}, "ox |", 0, Owns("firebullet", 1), {"potionFire"}},
+    {.name = "GoldenFleeceSoftensEveryBlow",
+     .board = "skeletA | skelet",
+     .moves = {PASS},
+     .boardAfter = "skeletA | skelet",
+     .healthLost = 2,
+     .alsoInHand = {"goldenFleece"}},
+    {.name = "RageStrengthensTheThunder",
+     .board = "ox |",
+     .moves = {{"thunder", {0, 0}}},
+     .boardAfter = "ox/7 |",
+     .alsoInHand = {"rage"}},
+    {.name = "TacticLetsHerPlayOnAfterATrap",
+     .board = "ox |",
+     .moves = {{"trap", {0, 0}}},
+     .boardAfter = "ox/8 |",
+     .check = TurnsPassed(0),
+     .alsoInHand = {"tacticTrap"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ranges, Scenarios, testing::ValuesIn(RANGES), testing::PrintToStringParamName());
