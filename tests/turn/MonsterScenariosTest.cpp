@@ -45,6 +45,7 @@ const std::vector<Scenario> ACTIONS{
      "wall skelet skeletSpear | wall skeletSpear archer archer",
      3},
     {"SeveralBlows", "mouse |", {PASS}, "mouse |", 3},
+    {"TallymanHitsAsHardAsSheHasCards", "tallyman |", {PASS}, "tallyman |", ALL_STONES},
     {"SeveralBlowsEndAtTheMirror", "mouse |", {MIRROR}, "|", 0, RunHas(&Run::xp, 1)},
     {"ShieldBreaker", "elephant |", {SHIELD, PASS}, "elephant |", 6},
     {"Dagger", "skeletDark |", {PASS}, "skeletDark |", 2, RunHas(&Run::maxHealth, 38)},
