@@ -1,15 +1,24 @@
+#include <cstdio>
+#include <fstream>
+
 #include "audio/AudioController.h"
 #include "audio/MusicController.h"
+#include "core/rules/Chests.h"
 #include "devtools/DevToolsTest.h"
 #include "devtools/overlays/PerformanceDisplay.h"
 #include "render/effects/ProceduralFallAnimation.h"
+#include "ui/cards/CardPackRendererList.h"
 #include "ui/hud/EndTurnbutton.h"
+#include "ui/popups/OpenChestPopupContent.h"
+#include "ui/popups/PopupRenderer.h"
 
 namespace Vessa::Testing {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using FrameTime = EngineTest;
 using Overlays = DevToolsTest;
@@ -45,6 +54,38 @@ TEST_F(Overlays, VSyncAlternatesFromWhereItWas) {
         EXPECT_EQ(TextOf("vSync/label"), label);
     }
     EXPECT_EQ(Time::TargetFrameRate(), 60);
+}
+
+TEST_F(Overlays, MemoryIsThisMachines) {
+    long long totalKilobytes = 0;
+    std::ifstream meminfo("/proc/meminfo");
+    for (std::string word; meminfo >> word && word != "MemTotal:";) {
+    }
+    meminfo >> totalKilobytes;
+    ASSERT_GT(totalKilobytes, 0);
+
+    Open("Overlays");
+    Press("Memory (MB)");
+    int regular = 0;
+    int large = 0;
+    ASSERT_EQ(std::sscanf(TextOf("memory").c_str(), "regular: %d\nlarge: %d", &regular, &large), 2)
+        << TextOf("memory");
+    EXPECT_EQ(large, totalKilobytes / 1024);
+    EXPECT_GT(regular, 0);
+    EXPECT_LE(regular, large);
+}
+
+TEST_F(Overlays, PickingListsTheSpritesUnderAClick) {
+    StartRun();
+    GivenBoard({{"skelet"}, {}, {}});
+    Settle();
+    Open("Overlays");
+    const Text& picked = *Widget("picked").GetInChildren<Text>();
+    ClickCell({0, 0});
+    EXPECT_THAT(picked.text, AllOf(HasSubstr("cell (0, 0)/ground\n"), HasSubstr("reaction/body\n")));
+    ClickCell({1, 0});
+    EXPECT_THAT(picked.text, HasSubstr("cell (1, 0)/ground\n"));
+    EXPECT_THAT(picked.text, Not(HasSubstr("cell (0, 0)"))) << "the list starts anew at each click";
 }
 
 TEST_F(Overlays, ObjectsAndCanvasesAreTakenAwayWithoutBreakingTheGame) {
@@ -131,6 +172,17 @@ TEST_F(DebugFlag, GatesTheToolsAndTheKeys) {
         Tap(Key{'m'});
         Step(5);
         EXPECT_EQ(sprite.position.x > 0, debug);
+
+        Core::GameUtil::OpenChest(Core::ChestType::regular, 2);
+        const auto& chest = *Views().popupRenderer->FindContent<UI::OpenChestPopupContent>();
+        ASSERT_TRUE(StepUntil([&] { return chest.node.ActiveInHierarchy(); }));
+        StepFor(1);
+        const auto fans = chest.Packs().front()->node.GetAllInChildren<UI::CardPackRenderer>();
+        ASSERT_FALSE(fans.empty());
+        const int quantity = fans.front()->Quantity();
+        ASSERT_NE(quantity, 10);
+        Tap(Key{'a'});
+        for (const UI::CardPackRenderer* fan : fans) EXPECT_EQ(fan->Quantity(), debug ? 10 : quantity);
     }
 }
 
