@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <SaveData.pb.h>
+
 #include "app/Application.h"
 #include "core/rules/MonsterUtil.h"
 #include "flow/FlowTest.h"
@@ -105,18 +107,32 @@ TEST_F(StartUp, ANewProfileSavesTheOldOneAndStartsClean) {
 }
 
 TEST_F(StartUp, AnUnreadableSlotIsLeftAloneAndTheTitleIsReached) {
-    Launch();
+    StartRun();
     const std::filesystem::path slot = SaveManager::GetSaveFilePath("0");
-    std::filesystem::create_directories(slot.parent_path());
-    std::ofstream(slot) << "not a save";
-    Preferences::SetInt("currentProfileIndex", 0);
+    const std::string whole = System::ReadFile(slot).value();
+    vessa::SaveData boardless;
+    ASSERT_TRUE(boardless.ParseFromString(whole));
+    boardless.clear_board();
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "it holds no profile"},
+        {whole.substr(0, whole.size() / 2), "the file is not a save"},
+        {"not a save", "the file is not a save"},
+        {boardless.SerializeAsString(), "the board does not have the columns of its floor"},
+    };
+    for (const auto& [damage, reason] : cases) {
+        SCOPED_TRACE(reason);
+        std::filesystem::remove(slot.string() + ".backup");
+        std::ofstream(slot, std::ios::binary | std::ios::trunc) << damage;
+        Preferences::SetInt("currentProfileIndex", 0);
 
-    Launch();
-    EXPECT_TRUE(TakeError("Profile 0 cannot be loaded"));
-    EXPECT_TRUE(Game().titleScreen->ActiveSelf());
-    EXPECT_EQ(Game().profile, nullptr);
-    Game().QuitGame();
-    EXPECT_EQ(System::ReadFile(slot), "not a save");
+        Launch();
+        EXPECT_TRUE(
+            TakeError(fmt::format("Profile 0 cannot be loaded: The save 0.bin is damaged: {}", reason)));
+        EXPECT_TRUE(Game().titleScreen->ActiveSelf());
+        EXPECT_EQ(Game().profile, nullptr);
+        Game().QuitGame();
+        EXPECT_EQ(System::ReadFile(slot), damage);
+    }
 }
 
 TEST_F(StartUp, DamagedContentIsNamedAndEndsTheProgramWithAFailure) {
