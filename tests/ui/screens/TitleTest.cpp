@@ -200,6 +200,23 @@ TEST_F(TitleMenu, AnUnreadableSlotCanOnlyBeDeleted) {
     EXPECT_EQ(Game().GetAvailableProfileSlot(), 0);
 }
 
+TEST_F(TitleMenu, ASlotDamagedWhileListedIsNotSwitchedTo) {
+    GivenProfile(1);
+    GivenProfile(0, 2);
+    OpenSlot(1);
+    Damage("1");
+    std::filesystem::remove(SaveManager::GetSaveFilePath("1").concat(".backup"));
+    Press(Profiles().continueGameButton);
+
+    EXPECT_TRUE(TakeError("Profile 1 cannot be loaded"));
+    EXPECT_EQ(Slot(1).modeText.text, "Unreadable");
+    EXPECT_EQ(Game().CurrentProfileIndex(), 0);
+    EXPECT_EQ(Profile().unlockedMemories.size(), 2U);
+    Launch();
+    EXPECT_EQ(SaveManager::LoadProfile(0).unlockedMemories.size(), 2U);
+    EXPECT_EQ(System::ReadFile(SaveManager::GetSaveFilePath("1")), "no save at all");
+}
+
 TEST_F(TitleMenu, ACardReturnsHomeWhenItsZoomIsCutShort) {
     Press(Title().profilesButton);
     const Vec2 home = Slot(4).node.position;
