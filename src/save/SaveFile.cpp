@@ -58,6 +58,7 @@ void SaveFile::Replace(const vessa::SaveData& data) const {
         fs::remove(Companion(BACKUP));  // Left by a deleted save, which must not come back through this one.
     }
     fs::rename(Companion(TEMPORARY), _path);
+    System::SyncFolder(_path.parent_path());
 }
 
 fs::path SaveFile::Companion(std::string_view suffix) const {

@@ -180,10 +180,18 @@ void WriteFileSynced(const fs::path& path, std::string_view bytes) {
     throw std::system_error(failure, std::generic_category(), "Cannot write " + path.string());
 }
 
+void SyncFolder(const fs::path& folder) {
+    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path temporary = path.string() + ".tmp";
     WriteFileSynced(temporary, bytes);
     fs::rename(temporary, path);
+    SyncFolder(path.parent_path());
 }
 
 }  // namespace System

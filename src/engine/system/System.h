@@ -50,6 +50,8 @@ MemoryFigures Memory();
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Writes a file and syncs it to the disk. A failure throws and leaves no file behind.
 void WriteFileSynced(const std::filesystem::path& path, std::string_view bytes);
+/// Syncs a folder, so that a rename in it outlasts a loss of power. A failure is ignored: the rename stands.
+void SyncFolder(const std::filesystem::path& folder);
 /// Writes PATH.tmp, syncs it and renames it over the file, so that a reader finds the old bytes or the new.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
