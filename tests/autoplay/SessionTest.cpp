@@ -12,9 +12,17 @@ Report Play(const Options& options) {
     return Session(options).Play();
 }
 
-TEST(AutoplaySession, ASeedRepeatsExactly) {
-    const Options options{.seed = 5, .policy = PolicyKind::monkey, .maxTurns = 6};
-    EXPECT_EQ(Play(options).ToJson(), Play(options).ToJson());
+TEST(AutoplaySession, ASeedRepeatsExactlyAndTheSameWhenPictured) {
+    const TemporaryFolder shots;
+    for (const PolicyKind policy : {PolicyKind::monkey, PolicyKind::skilled}) {
+        Options options{.seed = 5, .policy = policy, .maxTurns = 6};
+        const std::string report = Play(options).ToJson();
+        EXPECT_EQ(Play(options).ToJson(), report);
+
+        options.shotDirectory = shots.path;
+        EXPECT_EQ(Play(options).ToJson(), report);
+    }
+    EXPECT_TRUE(std::filesystem::exists(shots.path / "map.png"));
 }
 
 TEST(AutoplaySession, ContinuesAStoredRunAndReportsWhatTheGameLogs) {

@@ -149,14 +149,15 @@ bool Session::IsOver(Screen screen) const {
     return screen == Screen::board && _options.maxTurns && _report.turns >= *_options.maxTurns;
 }
 
+// It poses whether or not pictures are asked for: the wait changes what the game draws by chance, and a run
+// must stay the same when it is watched.
 bool Session::PosesForShot(Screen screen) {
-    if (_options.shotDirectory.empty()) return false;
     const std::string name = NameOf(screen);
     if (std::exchange(_posing, name) != name) _posingSince = Time::RealNow();
     if (name.empty() || _shots.contains(name)) return false;
     if (Time::RealNow() - _posingSince < POSING_TIME) return true;
     _shots.insert(name);
-    _runtime->SaveScreenshot(_options.shotDirectory / (name + ".png"));
+    if (!_options.shotDirectory.empty()) _runtime->SaveScreenshot(_options.shotDirectory / (name + ".png"));
     return false;
 }
 

@@ -39,7 +39,8 @@ private:
     bool PlayFrame();
     void FollowRun();
     bool IsOver(Screen screen) const;
-    /// Gives a new screen time to come to rest, without clicking. True while it does.
+    /// Gives a screen that shows for the first time a moment to come to rest, without clicking, and pictures
+    /// it when asked to. True while it rests.
     bool PosesForShot(Screen screen);
     void NoteError(std::string error);
 
