@@ -19,6 +19,12 @@ using Names = std::vector<std::string>;
 using Refs = std::vector<Floor::MonsterRef>;
 using Monsters = std::vector<const Monster*>;
 
+/// The memories that the rules read by name. Any other works only through "onlyWithBonus".
+constexpr std::string_view RULED_MEMORIES =
+    "chestBig chestBone chest_in_upgrade coin extraBall floorLife friend friend_2 one_more_pack "
+    "one_more_pack_2 "
+    "reroll retry secret survive doublePack cards_in_shop coin_from_amphora soul_from_amphora";
+
 /// The greatest hit that anything deals.
 constexpr int CRUSHING_HIT = 9999;
 /// The most packs that companions and memories add to a chest's offer.
@@ -196,10 +202,7 @@ TEST_F(ShippedContent, HoldsTheItemsTheRulesName) {
         "compass deckLife dodgeSteal extraBallCard firePower flyingDagger magicBow magicFire potionFire "
         "rerollLife shieldBlock stealTrap strongSteal stunAxe stunKill stunThunder swordFloor "
         "swordRegeneration swordRegeneration-2 swordShield tacticWhip thiefWhip");
-    RequireNames(db.memoriesByName, "memory",
-                 "chestBig chestBone chest_in_upgrade coin extraBall floorLife friend friend_2 one_more_pack "
-                 "one_more_pack_2 reroll retry secret survive doublePack cards_in_shop coin_from_amphora "
-                 "soul_from_amphora");
+    RequireNames(db.memoriesByName, "memory", RULED_MEMORIES);
     RequireNames(db.friends, "companion",
                  "choiceChest choiceUpgrade fire fireBat jump lock magic sad shield stone stun tactic thief");
     RequireNames(db.signsByName, "sign", "snake pig");
@@ -235,6 +238,17 @@ TEST_F(ShippedContent, CardsAreWhatTheRulesExpect) {
                                                                 {"reflect", Type::reflect},
                                                                 {"ladder", Type::ladder}})
         RequireEach(cards, name, "has the wrong type", [&](const Card& card) { return card.type == type; });
+    RequireEach(
+        cards,
+        "sword arrow axe axeTolvar stoneAxe kriss tolvarKriss swordGold swordBone arrowGhost arrowCat jaw "
+        "steal stone trap trapRed trapCard bomb boulder boulderBig words",
+        "must be an attack", [](const Card& card) { return card.type == Type::attack; });
+    RequireEach(cards, "firebullet fireball thunder tsunami tornado", "must be a magic attack",
+                [](const Card& card) {
+                    return card.type == Type::attack && card.damageType == Card::DamageType::magic;
+                });
+    RequireEach(cards, "whip", "must move a single creature",
+                [](const Card& card) { return card.range == Card::Range::single; });
     RequireEach(cards, "steal claw", "must steal", &Card::steal);
     RequireEach(cards, "bomb", "must hurt Vessa", &Card::selfDamage);
     RequireEach(cards, "shield shieldGold", "needs damage for when it is thrown", &Card::damage);
@@ -269,8 +283,23 @@ TEST_F(ShippedContent, ObjectsAreWhatTheRulesExpect) {
              {Family::bomb, "bomb bombChest bombFire bombBatFire"},
              {Family::stuff, "statue anvil"}})
         RequireEach(monsters, names, "must be an object of its family", [&](const Monster& object) {
-            return object.family == family && !object.demon && object.action == Action::stuff;
+            return object.family == family && !object.demon && object.action == Action::stuff &&
+                   (object.range == Monster::Range::none) == (family != Family::trap);
         });
+    RequireEach(monsters, "stairs stairsAltern stairsSecret stairsPortal",
+                "must never start in the front row", &Monster::notInFront);
+    for (const auto& [name, life] : std::map<std::string, int>{
+             {"coin_1", 1}, {"coin_3", 3}, {"coin_5", 5}, {"chest", 2}, {"chestBig", 3}, {"tear", 1}})
+        RequireEach(monsters, name, fmt::format("must have life {}", life),
+                    [&](const Monster& object) { return object.life == life; });
+    RequireEach(monsters, "tear", "must be a tear", [](const Monster& tear) {
+        return !tear.demon && tear.family == Family::tear && tear.action == Action::tear;
+    });
+    RequireEach(monsters, "trap trapRed bomb", "must hurt", &Monster::damage);
+    RequireEach(monsters, "tolvar tolvar2", "must be Tolvar and no boss",
+                [](const Monster& tolvar) { return tolvar.family == Family::tolvar && !tolvar.boss; });
+    RequireEach(monsters, "tolvar2", "must do nothing",
+                [](const Monster& tolvar) { return tolvar.action == Action::none; });
     RequireEach(monsters, "stairs stairsAltern stairsSecret stairsPortal tolvar tolvar2",
                 "must outlast any hit",
                 [](const Monster& object) { return object.life > 10 * CRUSHING_HIT; });
@@ -305,7 +334,32 @@ TEST_F(ShippedContent, CreaturesAreWhatTheRulesExpect) {
     RequireEach(monsters, "hydra hydraAlone hydraRed hydraRedAlone", "must have life 4",
                 [](const Monster& hydra) { return hydra.life == 4; });
     RequireEach(monsters, "mimicClose mimicCoinClose pandoraClose", "must be a creature disguised as a chest",
-                [](const Monster& closed) { return closed.demon && closed.family == Family::chest; });
+                [](const Monster& closed) {
+                    return closed.demon && closed.family == Family::chest &&
+                           closed.range == Monster::Range::none;
+                });
+    for (const auto& [names, family] : std::map<std::string, Family>{
+             {"skelet skeletA", Family::skelet}, {"dog dogA", Family::dog}, {"charon", Family::charon}})
+        RequireEach(monsters, names, "its family is read by the rules",
+                    [&](const Monster& monster) { return monster.family == family; });
+    using Range = Monster::Range;
+    const std::map<std::string, std::pair<Action, std::optional<Range>>> acts = {
+        {"necromancer", {Action::necromancer, {}}},
+        {"fire", {Action::fire, {}}},
+        {"fireBat fireBatBoss batThief", {Action::protect, {}}},
+        {"hydra hydraAlone curse curseBoss bomber", {Action::attack, {}}},
+        {"hydraRed hydraRedAlone bear", {Action::attackKriss, {}}},
+        {"pandora bird", {Action::throwMonster, Range::high}},
+        {"medusa", {Action::gaze, Range::high}},
+        {"goldenSheep", {Action::none, Range::none}}};
+    for (const auto& [names, act] : acts)
+        RequireEach(monsters, names, "acts otherwise than the rules expect", [&](const Monster& monster) {
+            return monster.action == act.first && monster.range == act.second.value_or(monster.range);
+        });
+    RequireEach(monsters, "curse curseBoss pandora bird bear", "its state must start at 0",
+                [](const Monster& monster) { return monster.specificState == 0; });
+    RequireEach(monsters, "oneeye", "must gaze from behind",
+                [](const Monster& eye) { return eye.range == Range::close && eye.notInFront; });
     for (const auto& [name, next] : std::map<std::string, std::string>{{"fire", "bombFire"},
                                                                        {"fireBat", "bombBatFire"},
                                                                        {"fireBatBoss", "bombBatFire"},
@@ -379,6 +433,44 @@ TEST_F(ShippedContent, EveryCardAndMonsterCanBeMet) {
     }
     for (const Card& card : db.cardsByName)
         Require(gained.contains(card.name), card.name, "cannot be gained");
+
+    // Each kind that a rule serves must be somewhere in the game, or that rule is dead.
+    std::set<Card::Type> types;
+    std::set<Card::Range> ranges;
+    std::set<Card::DamageType> damageTypes;
+    for (const Card& card : db.cardsByName) {
+        types.insert(card.type);
+        ranges.insert(card.range);
+        damageTypes.insert(card.damageType);
+    }
+    std::set<Action> actions;
+    for (const Monster& monster : db.monstersByName)
+        if (met.contains(monster.name)) actions.insert(monster.action);
+    const auto requireAll = [](const auto& present, auto none, std::string_view kind,
+                               std::string_view spare) {
+        const EnumNames names = NamesOf(none);
+        for (std::size_t value = 0; value < names.size(); ++value) {
+            const std::string name{names[value]};
+            Require(present.contains(static_cast<decltype(none)>(value)) || IsOneOf(name, spare), name,
+                    fmt::format("no {} of this kind is in the game", kind));
+        }
+    };
+    // These do nothing, or are only ever given by the rules.
+    requireAll(types, Card::Type{}, "card", "sword whip tristesse");
+    requireAll(ranges, Card::Range{}, "card", "crossBig arrowDouble arrowTriple none");
+    requireAll(damageTypes, Card::DamageType{}, "card", "");
+    requireAll(actions, Action{}, "creature", "auto");
+
+    std::set<std::string> read;
+    for (const Deck& deck : db.decks) read.insert(deck.onlyWithMemory);
+    for (const ChestPack& pack : db.chestPacks) read.insert(pack.onlyWithMemory);
+    ForEachFloor([&](const Chapter&, const Floor& floor, const std::string&) {
+        for (const Refs& refs : Layouts(floor))
+            for (const auto& ref : refs) read.insert(ref.onlyWithBonus);
+    });
+    for (const Memory& memory : db.memoriesByName)
+        Require(read.contains(memory.name) || IsOneOf(memory.name, RULED_MEMORIES), memory.name,
+                "no rule or list reads this memory");
 }
 
 TEST_F(ShippedContent, DeckAndChestsNeverRunShort) {
