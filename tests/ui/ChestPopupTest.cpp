@@ -88,6 +88,24 @@ TEST_F(ChestPopup, AMemoryAllowsTwoCopiesOfAPack) {
     EXPECT_THAT(CopiesChosen(), ElementsAre(0, 0, 1));
 }
 
+TEST_F(ChestPopup, ItsPacksAreLinkedForDirectionalNavigationAroundTheCloseControl) {
+    StartQuietRun({.memories = {"one_more_pack"}});
+    Open(ChestType::regular, 2);
+    const auto& packs = Chest().Packs();
+    ASSERT_EQ(packs.size(), 4u) << "a row of even length tells which of its middles is meant";
+    const UI::ManualNavigationItem& close = Frame().closeNavigationItem;
+
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        EXPECT_EQ(packs[i]->downItem.Get(), &close) << i;
+        EXPECT_EQ(packs[i]->leftItem.Get(), i == 0 ? nullptr : packs[i - 1]) << i;
+        EXPECT_EQ(packs[i]->rightItem.Get(), i + 1 == packs.size() ? nullptr : packs[i + 1]) << i;
+    }
+    EXPECT_EQ(close.upItem.Get(), packs[(packs.size() - 1) / 2]);
+    EXPECT_EQ(close.leftItem.Get(), packs.front());
+    EXPECT_EQ(close.rightItem.Get(), packs.back());
+    EXPECT_EQ(close.downItem.Get(), nullptr);
+}
+
 TEST_F(ChestPopup, ClosedEarlyWithAFullHandItGrantsThePicksToTheDeckOnce) {
     StartQuietRun();
     GivenHand(Names(static_cast<std::size_t>(Core::Constants::Instance->MAX_CARDS_IN_HAND), "axe"));
