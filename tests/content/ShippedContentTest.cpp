@@ -358,6 +358,14 @@ TEST_F(ShippedContent, CreaturesAreWhatTheRulesExpect) {
         });
     RequireEach(monsters, "curse curseBoss pandora bird bear", "its state must start at 0",
                 [](const Monster& monster) { return monster.specificState == 0; });
+    std::set<int> ranks;
+    for (const Monster& monster : monsters) {
+        Require(monster.action != Action::increaseDamage || monster.value >= 2, monster.name,
+                "its value must multiply the damage of its neighbours");
+        if (monster.family == Family::hoplite)
+            Require(ranks.insert(monster.specificState).second, monster.name,
+                    "shares its rank with another hoplite");
+    }
     RequireEach(monsters, "oneeye", "must gaze from behind",
                 [](const Monster& eye) { return eye.range == Range::close && eye.notInFront; });
     for (const auto& [name, next] : std::map<std::string, std::string>{{"fire", "bombFire"},
@@ -492,9 +500,15 @@ TEST_F(ShippedContent, DeckAndChestsNeverRunShort) {
     for (const auto& name :
          Words("sword arrow axe kriss steal fireball thunder tsunami bomb eye shield potion"))
         Require(db.FindChestPackByName(name), name, "a fixed offer needs this pack");
-    for (const auto& name : constants.CHEST_NAMES)
+    for (const auto& name : constants.CHEST_NAMES) {
         RequireEach(db.monstersByName, name, "asks for more picks than it offers",
                     [&](const Monster& chest) { return chest.life <= constants.CHEST_PACKS_COUNT; });
+        RequireEach(db.monstersByName, name, "is in CHEST_NAMES but gives no cards",
+                    [&](const Monster& chest) {
+                        return !chest.demon &&
+                               (chest.family == Family::chest || IsOneOf(chest.name, "chestRed chestBone"));
+                    });
+    }
 }
 
 TEST_F(ShippedContent, EverythingCanBeUnlocked) {
