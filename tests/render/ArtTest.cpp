@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -31,6 +33,39 @@ protected:
 
     static std::string BodyOf(const Monster& monster) { return fmt::format("m{:04}", monster.img); }
 };
+
+/// The kind whose body a creature may share: its family, or for one without, its name up to the first
+/// capital, so that `rabbitA` is a rabbit.
+std::string KindOf(const Monster& monster) {
+    if (monster.family != Monster::Family::none) return std::string(Core::NameOf(monster.family));
+    return monster.name.substr(0, std::ranges::find_if(monster.name, [](char c) {
+                                      return std::isupper(static_cast<unsigned char>(c)) != 0;
+                                  }) - monster.name.begin());
+}
+
+/// Where a picture is opaque, on a coarse grid.
+std::vector<bool> Silhouette(const std::string& file) {
+    constexpr int CELLS = 40;
+    Pixels pixels = Pixels::FromFile(file);
+    std::vector<bool> mask;
+    for (int row = 0; row < CELLS; ++row) {
+        for (int column = 0; column < CELLS; ++column)
+            mask.push_back(pixels.At((2 * column + 1) * pixels.width / (2 * CELLS),
+                                     (2 * row + 1) * pixels.height / (2 * CELLS))[3] > 128);
+    }
+    return mask;
+}
+
+/// How much of two silhouettes is shared, from 0 to 1.
+double Overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int both = 0;
+    int either = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        both += a[i] && b[i];
+        either += a[i] || b[i];
+    }
+    return either == 0 ? 1 : static_cast<double>(both) / either;
+}
 
 /// What the animators put after `$` for the states of a board entry. A missing one shows no error.
 Names StatePoses(const Monster& monster) {
@@ -185,6 +220,26 @@ TEST_F(Art, NoTwoCardsOrKindsOfCreatureShareADrawing) {
     for (const std::string& name : Content().GetMonsterNames()) {
         const Monster& monster = *Content().FindMonsterByName(name);
         if (monster.demon && name != "tolvar2") claim(BodyOf(monster), name);
+    }
+}
+
+TEST_F(Art, CreaturesOfDifferentKindsDifferInOutline) {
+    // A body taken from another family and tinted keeps its outline. The variants of one family overlap by
+    // nine tenths and more, the closest two kinds by less than eight tenths.
+    std::map<std::string, std::pair<std::string, std::vector<bool>>> bodies;
+    for (const std::string& name : Content().GetMonsterNames()) {
+        const Monster& monster = *Content().FindMonsterByName(name);
+        if (!monster.demon || name == "tolvar2") continue;
+        const std::string& file = Assets::Get<Sprite>(BodyOf(monster))->file;
+        bodies.try_emplace(file, KindOf(monster), Silhouette(file));
+    }
+    ASSERT_GT(bodies.size(), 50u);
+    for (auto a = bodies.begin(); a != bodies.end(); ++a) {
+        for (auto b = std::next(a); b != bodies.end(); ++b) {
+            if (a->second.first != b->second.first)
+                EXPECT_LT(Overlap(a->second.second, b->second.second), 0.85)
+                    << a->first << " and " << b->first;
+        }
     }
 }
 
