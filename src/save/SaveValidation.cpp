@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <google/protobuf/message.h>
 
@@ -11,6 +12,7 @@
 namespace Vessa::Core::DataManagement {
 namespace {
 
+using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 
@@ -25,19 +27,28 @@ bool Within(int value, long long low, long long high) {
     return value >= low && value <= high;
 }
 
-/// For a single value `index` is -1.
-void RequireSaneValue(const Message& message, const FieldDescriptor* field, int index) {
-    const auto& reflection = *message.GetReflection();
-    const bool single = index == -1;
-    bool sane = true;
-    if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
-        RequireSaneSizes(single ? reflection.GetMessage(message, field)
-                                : reflection.GetRepeatedMessage(message, field, index));
-    } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_INT32 && single) {
-        sane = Within(reflection.GetInt32(message, field), -MAX_NUMBER, MAX_NUMBER);
-    } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT && single) {
-        sane = std::abs(reflection.GetFloat(message, field)) <= MAX_SECONDS;
+/// The fields of a kind of message that can hold a value out of range: every list, every single number and
+/// every single message. A save walks them for each of its thousands of small messages, so they are found
+/// once.
+const std::vector<const FieldDescriptor*>& CheckedFields(const Descriptor& type) {
+    thread_local std::unordered_map<const Descriptor*, std::vector<const FieldDescriptor*>> known;
+    auto [entry, added] = known.try_emplace(&type);
+    if (!added) return entry->second;
+    for (int i = 0; i < type.field_count(); ++i) {
+        const FieldDescriptor* field = type.field(i);
+        const auto kind = field->cpp_type();
+        if (field->is_repeated() || kind == FieldDescriptor::CPPTYPE_MESSAGE ||
+            kind == FieldDescriptor::CPPTYPE_INT32 || kind == FieldDescriptor::CPPTYPE_FLOAT)
+            entry->second.push_back(field);
     }
+    return entry->second;
+}
+
+void RequireSaneNumber(const Message& message, const FieldDescriptor* field) {
+    const auto& reflection = *message.GetReflection();
+    const bool sane = field->cpp_type() == FieldDescriptor::CPPTYPE_INT32
+                          ? Within(reflection.GetInt32(message, field), -MAX_NUMBER, MAX_NUMBER)
+                          : std::abs(reflection.GetFloat(message, field)) <= MAX_SECONDS;
     if (!sane) throw SaveError(field->name() + " is out of range");
 }
 
@@ -92,16 +103,21 @@ void RequirePlayablePortal(const Run& run) {
 }  // namespace
 
 void RequireSaneSizes(const Message& message) {
-    std::vector<const FieldDescriptor*> fields;
-    message.GetReflection()->ListFields(message, &fields);
-    for (const FieldDescriptor* field : fields) {
+    const auto& reflection = *message.GetReflection();
+    for (const FieldDescriptor* field : CheckedFields(*message.GetDescriptor())) {
+        const bool holdsMessages = field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE;
         if (!field->is_repeated()) {
-            RequireSaneValue(message, field, -1);
+            if (!holdsMessages) {
+                RequireSaneNumber(message, field);
+            } else if (reflection.HasField(message, field)) {
+                RequireSaneSizes(reflection.GetMessage(message, field));
+            }
             continue;
         }
-        const int length = message.GetReflection()->FieldSize(message, field);
+        const int length = reflection.FieldSize(message, field);
         if (length > MAX_LIST_LENGTH) throw SaveError(field->name() + " is too long");
-        for (int i = 0; i < length; ++i) RequireSaneValue(message, field, i);
+        if (!holdsMessages) continue;
+        for (int i = 0; i < length; ++i) RequireSaneSizes(reflection.GetRepeatedMessage(message, field, i));
     }
 }
 

@@ -92,6 +92,7 @@ TEST_F(SaveConversion, ASaveThatCannotBePlayedIsRefusedAndChangesNothing) {
         {"run { skillLevels: 0 }", "skill levels"},
         {"run { coins: 2147483647 }", "coins is out of range"},
         {"run { remainingTime: nan }", "remainingTime is out of range"},
+        {"profile { hintCounts { hintName: 'hint' count: 2147483647 } }", "count is out of range"},
         {"board { columns {} }", "columns of its floor"},
         {"board { columns { monsters { name: 'gone' } } }", "no monster \"gone\""},
         {"board { columns { monsters { name: 'bull' crown: 'tiara' } } }", "no crown \"tiara\""},
@@ -107,6 +108,11 @@ TEST_F(SaveConversion, ASaveThatCannotBePlayedIsRefusedAndChangesNothing) {
         SaveData data = FullSave();
         ASSERT_TRUE(google::protobuf::TextFormat::MergeFromString(text, &data));
         expectRefused(data, reason);
+    }
+    {
+        SaveData data = FullSave();
+        for (int i = 0; i <= 10'000; ++i) data.mutable_run()->add_deck("sword");
+        expectRefused(data, "deck is too long");
     }
     for (const int row : {1, 2}) {
         SaveData data = FullSave();
