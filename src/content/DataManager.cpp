@@ -3,6 +3,7 @@
 #include "content/xml/ContentError.h"
 #include "content/xml/XMLDataConverter.h"
 #include "engine/assets/Assets.h"
+#include "engine/system/WriteQueue.h"
 
 namespace Vessa::Core {
 
@@ -12,6 +13,8 @@ DataManager::DataManager() {
 }
 
 DataManager::~DataManager() {
+    // A save that is being written checks the one it replaces against the catalogue.
+    WriteQueue::Finish();
     if (Instance != this) return;
     Instance = nullptr;
     Constants::Instance = nullptr;
@@ -27,6 +30,7 @@ void DataManager::LoadGameData() {
 
 void DataManager::LoadGameData(const ContentSource& source) {
     using namespace XML::XMLDataConverter;
+    WriteQueue::Finish();
 
     Constants constants = LoadConstants(source(CONSTANTS_PATH));
     Database loaded;

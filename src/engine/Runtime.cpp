@@ -15,6 +15,7 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/system/Host.h"
 #include "engine/system/System.h"
+#include "engine/system/WriteQueue.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
@@ -63,6 +64,8 @@ Runtime::Runtime(RuntimeOptions options) {
 }
 
 Runtime::~Runtime() {
+    // What the game has asked to store reaches the disk while the state it was taken from is still there.
+    WriteQueue::Finish();
     // Routines end first, while everything that their locals refer to is still there.
     _services->scheduler.EndIf([](const Detail::Fiber&) { return true; });
     _services->scene.Clear();
@@ -101,6 +104,7 @@ int Runtime::Run() {
         }
     }
     AnnounceQuit();
+    WriteQueue::Finish();
     return the.host.quitRequest.value_or(0);
 }
 

@@ -14,7 +14,6 @@
 #include "render/MainCamera.h"
 #include "render/map/MapRenderer.h"
 #include "render/vessa/VessaRenderer.h"
-#include "save/SaveManager.h"
 #include "turn/TurnController.h"
 #include "ui/cards/RewardCardPackAnim.h"
 #include "ui/hud/UIManager.h"
@@ -182,9 +181,8 @@ Routine LevelController::NewLevelAnimationSequence() {
     const TutorialController::Sequence* lesson = FloorTutorial();
     if (lesson) run.tutorialActive = true;
     _betweenFloors = false;
-    co_await game.turnController->OnNewTurn();
+    co_await game.turnController->OnNewTurn(true);
     if (game.RunEnded() || _betweenFloors) co_return;
-    DataManagement::SaveManager::SaveGame(game.LevelBeginSaveName());
     GameUtil::CheckDemo();
 
     if (lesson) {

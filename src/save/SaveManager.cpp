@@ -6,6 +6,7 @@
 #include "core/ObjectPooler.h"
 #include "engine/core/Log.h"
 #include "engine/system/System.h"
+#include "engine/system/WriteQueue.h"
 #include "flow/Game.h"
 #include "save/SaveFile.h"
 
@@ -61,11 +62,13 @@ fs::path GetSaveFilePath(std::string_view name) {
 }
 
 bool SaveFileExists(std::string_view fileName) {
+    WriteQueue::Finish();
     std::error_code unreachable;
     return IsValidName(fileName) && fs::exists(GetSaveFilePath(fileName), unreachable);
 }
 
 std::vector<fs::path> GetFileNames() {
+    WriteQueue::Finish();
     std::vector<fs::path> files;
     std::error_code noFolder;
     for (const fs::directory_entry& entry : fs::directory_iterator(GetDirPath(), noFolder)) {
@@ -76,6 +79,7 @@ std::vector<fs::path> GetFileNames() {
 }
 
 void DeleteFile(std::string_view fileName) {
+    WriteQueue::Finish();
     fs::remove(GetSaveFilePath(fileName));
 }
 
@@ -83,9 +87,18 @@ bool SaveGame(std::string_view fileName) {
     try {
         const Game& game = *Game::Instance;
         if (!game.profile) throw SaveError("no profile is loaded");
-        vessa::SaveData data = CreateSaveData(*game.profile, game.run.get(), game.level.get());
-        data.set_timestamp(System::UnixTime());
-        ReplaceSaveFile(fileName, data);
+        auto data = std::make_shared<vessa::SaveData>(
+            CreateSaveData(*game.profile, game.run.get(), game.level.get()));
+        data->set_timestamp(System::UnixTime());
+        WriteQueue::Post([file = SaveFile(GetSaveFilePath(fileName)), data] {
+            try {
+                file.Replace(*data);
+                return true;
+            } catch (const std::exception& error) {
+                Log::Error("Error during save game : {}", error.what());
+                return false;
+            }
+        });
         return true;
     } catch (const std::exception& error) {
         Log::Error("Error during save game : {}", error.what());
@@ -94,11 +107,13 @@ bool SaveGame(std::string_view fileName) {
 }
 
 void ReplaceSaveFile(std::string_view fileName, const vessa::SaveData& data) {
+    WriteQueue::Finish();
     SaveFile(GetSaveFilePath(fileName)).Replace(data);
 }
 
 void LoadGame(std::string_view fileName) {
     Game& game = *Game::Instance;
+    WriteQueue::Finish();
     SavedGame other = SaveFile(GetSaveFilePath(fileName)).Load();
     Swap(game, other);
     try {
@@ -110,10 +125,12 @@ void LoadGame(std::string_view fileName) {
 }
 
 Profile LoadProfile(int profileIndex) {
+    WriteQueue::Finish();
     return std::move(*SaveFile(GetSaveFilePath(std::to_string(profileIndex))).Load().profile);
 }
 
 bool HoldsRun(std::string_view fileName) {
+    WriteQueue::Finish();
     return SaveFile(GetSaveFilePath(fileName)).Load().run != nullptr;
 }
 

@@ -22,6 +22,8 @@ public:
 
 /// The save files. A save is addressed by its bare name: "0" for a slot, "0_lb" for the state at the
 /// start of that slot's floor. Empty names and names that could leave the folder are refused.
+/// Saves are written beside the game, through `WriteQueue`; everything here that reads or removes a
+/// file waits for them first.
 namespace SaveManager {
 
 inline constexpr std::string_view SAVE_DIR_PATH = "Saves";
@@ -36,10 +38,11 @@ std::vector<std::filesystem::path> GetFileNames();
 /// A deleted save stays deleted: its backup is never loaded in its place.
 void DeleteFile(std::string_view fileName);
 
-/// Stores `Game`'s profile, run and board, keeping the previous save as the backup. Whenever it stops,
-/// the file holds either the old state or the new one. A failure is logged and gives false.
+/// Takes `Game`'s profile, run and board as they are now, and has them stored, keeping the previous save
+/// as the backup. Whenever it stops, the file holds either the old state or the new one. A failure is
+/// logged. False when the state could not even be taken; `WriteQueue::Finish` tells whether it was stored.
 bool SaveGame(std::string_view fileName);
-/// The same for a given message, except that failures are thrown.
+/// The same for a given message, written before it returns, except that failures are thrown.
 void ReplaceSaveFile(std::string_view fileName, const vessa::SaveData& data);
 
 /// Replaces `Game`'s profile, run and board, from the backup if the save itself is damaged.

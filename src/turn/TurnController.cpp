@@ -4,6 +4,7 @@
 #include "core/rules/Board.h"
 #include "core/rules/MonsterUtil.h"
 #include "core/rules/PowerUtil.h"
+#include "engine/system/WriteQueue.h"
 #include "flow/Game.h"
 #include "flow/GlobalControl.h"
 #include "flow/LevelController.h"
@@ -12,6 +13,7 @@
 #include "render/LevelRenderer.h"
 #include "render/hand/HandRenderer.h"
 #include "render/vessa/VessaRenderer.h"
+#include "save/SaveManager.h"
 #include "turn/Guarded.h"
 #include "ui/hud/EndTurnbutton.h"
 #include "ui/hud/RerollButton.h"
@@ -99,7 +101,7 @@ void TurnController::ResetTurn() {
     if (run.temporaryHand) PlayerCards().SetTemporaryHand(std::nullopt);
 }
 
-Routine TurnController::OnNewTurn() {
+Routine TurnController::OnNewTurn(bool floorBegins) {
     _phase = Phase::monsters;
     co_await BoardAtRest();
     ResetTurn();
@@ -111,7 +113,7 @@ Routine TurnController::OnNewTurn() {
         co_await MonstersTurn();
         --_vessaPetrified;
         VessaView().SetPetrified(IsVessaPetrified());
-        StartTask(OnNewTurn());
+        StartTask(OnNewTurn(floorBegins));
         co_return;
     }
 
@@ -131,6 +133,13 @@ Routine TurnController::OnNewTurn() {
         Game::Instance->levelController->CheckAchievements();
         Game::Instance->SaveCurrentProfile();
     }
+    Game& game = *Game::Instance;
+    if (floorBegins && !game.RunEnded() && !game.levelController->IsBetweenFloors()) {
+        Core::DataManagement::SaveManager::SaveGame(game.LevelBeginSaveName());
+    }
+    // Always a frame, so that a replayed run waits as long whatever the disk is doing.
+    co_await NextFrame();
+    co_await Until(WriteQueue::Idle);
 
     GiveTurnToPlayer();
     Views().rerollButton->AllowVisible(true);

@@ -65,8 +65,10 @@ public:
     void InitNewLevelStart();
     /// Follows `InitNewLevelStart` when a saved turn goes on.
     void InitAfterLoad();
-    /// Ends when the player may act; when she is petrified, after the first turn she loses.
-    Routine OnNewTurn();
+    /// Ends when the player may act; when she is petrified, after the first turn she loses. The first
+    /// turn of a floor also stores the floor's start. She may act once the turn's saves are on the disk,
+    /// so that a crash never costs more than the turn in progress.
+    Routine OnNewTurn(bool floorBegins = false);
     /// Does nothing when the turn is ending already.
     Routine EndPlayerTurn();
     void EndTurnButtonClicked();

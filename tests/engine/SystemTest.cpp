@@ -1,6 +1,8 @@
+#include <future>
 #include <thread>
 
 #include "engine/system/TemporaryFolder.h"
+#include "engine/system/WriteQueue.h"
 #include "support/EngineTest.h"
 
 namespace Vessa::Testing {
@@ -90,6 +92,33 @@ TEST_F(Host, WorkFromAnotherThreadRunsOnTheMainOne) {
     std::thread([&] { System::PostToMainThread([&] { ranOn = std::this_thread::get_id(); }); }).join();
     Step();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(Host, WritesEndInTheirOrderBesideTheGameAndAFailureIsToldOnce) {
+    std::vector<int> ended;
+    std::promise<void> diskFree;
+    WriteQueue::Post([busy = diskFree.get_future().share(), &ended] {
+        busy.wait();
+        ended.push_back(1);
+        return true;
+    });
+    WriteQueue::Post([&ended]() -> bool {
+        ended.push_back(2);
+        throw std::runtime_error("the disk has gone");
+    });
+    WriteQueue::Post([&ended] {
+        ended.push_back(3);
+        return true;
+    });
+    runtime->Step(FRAME);
+    EXPECT_FALSE(WriteQueue::Idle());
+
+    diskFree.set_value();
+    EXPECT_FALSE(WriteQueue::Finish());
+    EXPECT_TRUE(WriteQueue::Idle());
+    EXPECT_THAT(ended, testing::ElementsAre(1, 2, 3));
+    EXPECT_TRUE(TakeError("the disk has gone"));
+    EXPECT_TRUE(WriteQueue::Finish());
 }
 
 Routine Fetch(std::string address, const Sprite** result) {

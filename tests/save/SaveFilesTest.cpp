@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "save/SaveConversion.h"
 #include "save/SaveFixture.h"
 
 namespace Vessa::Testing {
@@ -24,6 +25,7 @@ protected:
     void Save(int coins) {
         game.run->coins = coins;
         SaveManager::SaveGame("0");
+        WriteQueue::Finish();
     }
 
     int LoadedCoins() {
@@ -165,7 +167,12 @@ TEST_F(SaveFiles, AProcessKilledAtAnyStepLeavesTheOldSaveOrTheNew) {
     for (int step = 0; ending == Ending::killed; ++step) {
         Save(1);
         Save(2);
-        ending = KillAtStep(step, [&] { Save(3); });
+        // Written by the process itself: the thread that writes in the game's place is not traced.
+        ending = KillAtStep(step, [&] {
+            game.run->coins = 3;
+            SaveManager::ReplaceSaveFile(
+                "0", Core::DataManagement::CreateSaveData(*game.profile, game.run.get(), game.level.get()));
+        });
         if (ending == Ending::untraceable) GTEST_SKIP() << "this system does not allow ptrace";
         outcomes.insert(LoadedCoins());
         EXPECT_THAT(StoredCoins("0.bin.backup"), AnyOf(1, 2)) << "killed at step " << step;

@@ -4,6 +4,7 @@
 #include <google/protobuf/text_format.h>
 
 #include "core/PlayerController.h"
+#include "engine/system/WriteQueue.h"
 #include "flow/Game.h"
 #include "save/SaveManager.h"
 #include "support/Catalogue.h"
@@ -32,6 +33,7 @@ protected:
 
     /// Puts bytes in a save's file, past the save manager.
     static void Plant(const std::string& name, const std::string& bytes) {
+        WriteQueue::Finish();
         std::filesystem::create_directories(SaveManager::GetDirPath());
         System::WriteFileAtomically(SaveManager::GetSaveFilePath(name), bytes);
     }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/system/WriteQueue.h"
+
 namespace Vessa::Testing {
 
 EngineTest::EngineTest() {
@@ -30,7 +32,11 @@ std::filesystem::path EngineTest::TestFile(const std::string& relative) {
 }
 
 void EngineTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) runtime->Step(FRAME);
+    for (int i = 0; i < frames; ++i) {
+        // A player's frames take real time, in which the saves reach the disk; these take next to none.
+        WriteQueue::Finish();
+        runtime->Step(FRAME);
+    }
 }
 
 void EngineTest::StepFor(float seconds) {

@@ -1,10 +1,16 @@
+#include <future>
+
+#include <SaveData.pb.h>
+
 #include "core/PlayerCardsController.h"
 #include "core/PlayerController.h"
 #include "core/rules/MonsterUtil.h"
+#include "engine/system/WriteQueue.h"
 #include "flow/RunLifecycle.h"
 #include "flow/TutorialController.h"
 #include "foundation/PreferenceKeys.h"
 #include "platform/AdRevivePanel.h"
+#include "save/SaveManager.h"
 #include "support/game/RulesTest.h"
 #include "turn/TurnController.h"
 #include "ui/hud/EndTurnbutton.h"
@@ -16,6 +22,7 @@ namespace Vessa::Testing {
 namespace {
 
 using Core::RunType;
+namespace SaveManager = Core::DataManagement::SaveManager;
 
 class TurnFlow : public RulesTest {
 protected:
@@ -61,6 +68,28 @@ TEST_F(TurnFlow, ATheftMeetsTheMirrorBeforeTheThiefFallsEvenInOneLongFrame) {
 
     EXPECT_EQ(Board(), "thiefMaster |");
     EXPECT_EQ(Owned("sword"), 1);
+}
+
+TEST_F(TurnFlow, HerTurnBeginsOnceItsSaveIsOnTheDiskAndTheFramesGoOnMeanwhile) {
+    Start();
+    Given("ox | |", {"stone", "stone"});
+    const int turn = TurnsPlayed();
+    std::promise<void> diskFree;
+    WriteQueue::Post([busy = diskFree.get_future().share()] {
+        busy.wait();
+        return true;
+    });
+    Turns().EndTurnButtonClicked();
+    // Past the test's own stepping, which would wait for the disk.
+    for (int frame = 0; frame < 300; ++frame) runtime->Step(FRAME);
+    EXPECT_EQ(TurnsPlayed(), turn + 1);
+    EXPECT_FALSE(Turns().IsPlayerTurn());
+    EXPECT_FALSE(Views().IsInteractionPermitted());
+
+    diskFree.set_value();
+    Settle();
+    EXPECT_TRUE(Turns().IsPlayerTurn());
+    EXPECT_EQ(SaveManager::ReadSaveData("0")->run().wholerunturnnumber(), turn + 1);
 }
 
 TEST_F(TurnFlow, ARunIsLostWithoutCards) {

@@ -4,6 +4,7 @@
 
 #include "devtools/Needs.h"
 #include "devtools/ToolWidgets.h"
+#include "engine/system/WriteQueue.h"
 #include "flow/Game.h"
 #include "flow/RunLifecycle.h"
 #include "save/SaveManager.h"
@@ -82,7 +83,8 @@ DebugSavePanel::DebugSavePanel() : DebugFilePanel("Save the game", ROW_HEIGHT) {
 void DebugSavePanel::Pick(const std::string& fileName) {
     const std::filesystem::path path = SaveManager::GetSaveFilePath(fileName);
     RequireTitleOr(Need::turn);
-    if (!SaveManager::SaveGame(fileName)) throw SaveError("The save failed; the log says why.");
+    if (!SaveManager::SaveGame(fileName) || !WriteQueue::Finish())
+        throw SaveError("The save failed; the log says why.");
     Report(fmt::format("Wrote {}", path.filename().string()), Theme::UMBER);
 }
 

@@ -34,7 +34,8 @@ private:
 class PreferenceStore : public Service<PreferenceStore> {
 public:
     PreferenceStore();
-    ~PreferenceStore() { Save(); }
+    /// Leaves the preferences written.
+    ~PreferenceStore();
 
     std::map<std::string, std::variant<int, std::string>, std::less<>> values;
     bool changed = false;

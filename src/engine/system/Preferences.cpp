@@ -6,16 +6,23 @@
 
 #include "engine/system/Host.h"
 #include "engine/system/System.h"
+#include "engine/system/WriteQueue.h"
 
 namespace Vessa::Engine {
 
 PreferenceStore::PreferenceStore() : _file(System::DataDirectory() / "preferences.xml") {
+    WriteQueue::Finish();
     const auto text = System::ReadFile(_file);
     if (!text || Parse(*text)) return;
     const std::string aside = _file.string() + ".damaged";
     std::error_code ignored;
     std::filesystem::rename(_file, aside, ignored);
     Log::Warning("The preferences were damaged and have been set aside as {}", aside);
+}
+
+PreferenceStore::~PreferenceStore() {
+    Save();
+    WriteQueue::Finish();
 }
 
 bool PreferenceStore::Parse(const std::string& text) {
@@ -45,7 +52,15 @@ void PreferenceStore::Save() {
     }
     std::ostringstream text;
     document.save(text, "  ");
-    changed = !Guarded("saving the preferences", [&] { System::WriteFileAtomically(_file, text.str()); });
+    changed = false;
+    WriteQueue::Post([file = _file, text = std::move(text).str()] {
+        if (Guarded("saving the preferences", [&] { System::WriteFileAtomically(file, text); })) return true;
+        // Written again at the next save, even if nothing more has changed by then.
+        System::PostToMainThread([] {
+            if (PreferenceStore* store = PreferenceStore::Find()) store->changed = true;
+        });
+        return false;
+    });
 }
 
 namespace Preferences {

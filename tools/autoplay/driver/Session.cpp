@@ -8,6 +8,7 @@
 #include "autoplay/policies/RandomPolicy.h"
 #include "autoplay/skilled/SkilledPolicy.h"
 #include "core/InPlay.h"
+#include "engine/system/WriteQueue.h"
 #include "flow/Game.h"
 #include "foundation/Collections.h"
 #include "turn/TurnController.h"
@@ -116,6 +117,9 @@ bool Session::PlayFrame() {
         if (!_options.shotDirectory.empty()) _runtime->SaveScreenshot(_options.shotDirectory / "stalled.png");
         return false;
     }
+    // The game lets its saves reach the disk while it goes on; a player gives them that time between two
+    // frames, and a run that is replayed must see them finished at the same frame.
+    WriteQueue::Finish();
     step(*_runtime, seconds);
     ++_report.frames;
     if (_secondsAfterRun) *_secondsAfterRun += seconds;
