@@ -1,12 +1,15 @@
 #include "flow/FlowTest.h"
 #include "flow/GlobalControl.h"
+#include "core/PlayerCardsController.h"
 #include "flow/RunLifecycle.h"
 #include "localization/LocalizationManager.h"
 #include "platform/AdRevivePanel.h"
 #include "render/MainCamera.h"
+#include "render/hand/HandRenderer.h"
 #include "render/map/MapRenderer.h"
 #include "save/SaveManager.h"
 #include "turn/TurnController.h"
+#include "ui/cards/CardRenderer.h"
 #include "ui/popups/DemoEndPopupContent.h"
 #include "ui/popups/PopupRenderer.h"
 #include "ui/run/CinematicScreen.h"
@@ -52,6 +55,17 @@ TEST_F(FloorSequence, StairsLeadDownOnceByWayOfTheMap) {
     EXPECT_EQ(HandNames(), hand);
     EXPECT_TRUE(Views().IsInteractionPermitted());
     EXPECT_EQ(Profile().GetFloorReachedCount("2"), 1);
+}
+
+TEST_F(FloorSequence, TheClickThatClosesTheMapSelectsNoCard) {
+    StartRun();
+    const Vec2 cardPlace = *Input::PointOn(Views().handRenderer->CardRenderers().front()->node);
+    ClickStairs();
+    ASSERT_TRUE(StepUntil([] { return Views().mapUI->CanClose(); }));
+    Input::Click(cardPlace);
+    Settle();
+    EXPECT_FALSE(MapShows());
+    EXPECT_EQ(Game().playerCardsController->SelectedCardRenderer(), nullptr);
 }
 
 TEST_F(FloorSequence, AnAnnouncementThatEndsEarlyWaitsForTheBoard) {
