@@ -1,6 +1,6 @@
+#include "core/PlayerCardsController.h"
 #include "flow/FlowTest.h"
 #include "flow/GlobalControl.h"
-#include "core/PlayerCardsController.h"
 #include "flow/RunLifecycle.h"
 #include "localization/LocalizationManager.h"
 #include "platform/AdRevivePanel.h"
@@ -58,11 +58,16 @@ TEST_F(FloorSequence, StairsLeadDownOnceByWayOfTheMap) {
 }
 
 TEST_F(FloorSequence, TheClickThatClosesTheMapSelectsNoCard) {
+    Launch({.maxLoadFrames = 5});
     StartRun();
-    const Vec2 cardPlace = *Input::PointOn(Views().handRenderer->CardRenderers().front()->node);
+    const Vec2 cardPlace = *Input::PointOn(Views().handRenderer->CardRenderers().at(2)->node);
     ClickStairs();
     ASSERT_TRUE(StepUntil([] { return Views().mapUI->CanClose(); }));
-    Input::Click(cardPlace);
+    Input::MovePointer(cardPlace);
+    Step();
+    Input::Press();
+    Step(3);
+    Input::Release();
     Settle();
     EXPECT_FALSE(MapShows());
     EXPECT_EQ(Game().playerCardsController->SelectedCardRenderer(), nullptr);
