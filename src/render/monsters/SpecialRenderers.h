@@ -12,7 +12,7 @@ public:
     void SetData(Core::MonsterPtr shown, int boardColumn) override;
 };
 
-/// A hoplite, whose plumes tell his place in the line.
+/// A hoplite, whose helmet tells his place in the line.
 class HopliteRenderer : public SimplifiedMonsterRenderer {
 public:
     void SetData(Core::MonsterPtr shown, int boardColumn) override;
