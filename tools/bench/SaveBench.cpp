@@ -50,6 +50,13 @@ void SaveLateGame(benchmark::State& state) {
 }
 BENCHMARK(SaveLateGame)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+/// What a save costs the frame that asks for it; the writing goes on beside the game.
+void TakeLateGameSave(benchmark::State& state) {
+    const LateGame game;
+    for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(game.Data());
+}
+BENCHMARK(TakeLateGameSave)->Unit(benchmark::kMicrosecond);
+
 /// The least that any safe save of the same bytes can cost.
 void WriteSyncAndRename(benchmark::State& state) {
     const LateGame game;
