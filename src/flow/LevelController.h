@@ -42,8 +42,6 @@ public:
 
     // Leaving a floor. Each of these ends the floor's routines, the caller's too at its next wait.
     void UseStairs(const Monster& stairs);
-    void UseStairsAltern();
-    void UseStairsSecret();
     /// After the chapter's last floor, this wins the run.
     void GoToNextFloor();
     void DebugGoToFloor(const Floor& floor);

@@ -43,14 +43,6 @@ void LevelController::UseStairs(const Monster& stairs) {
     TakeStairs(stairs.name);
 }
 
-void LevelController::UseStairsAltern() {
-    if (CanLeaveFloor()) TakeStairs(ALTERNATIVE_STAIRS);
-}
-
-void LevelController::UseStairsSecret() {
-    if (CanLeaveFloor()) TakeStairs(SECRET_STAIRS);
-}
-
 void LevelController::TakeStairs(std::string_view name) {
     Game& game = *Game::Instance;
     Run& run = *game.run;
