@@ -3,6 +3,7 @@
 #include <exception>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -27,7 +28,7 @@ void AddChoice(CLI::App& parser, const std::string& flag, Enum& value, const std
         ->transform(CLI::IsMember(choices, CLI::ignore_case));
 }
 
-void Describe(CLI::App& parser, Options& options, int& runs) {
+void Describe(CLI::App& parser, Options& options, int& runs, std::pair<int, int>& size) {
     using enum Core::GameMode;
     using enum Core::RunType;
     const auto& codes = Localization::LocalizationManager::LANGUAGES;
@@ -53,6 +54,10 @@ void Describe(CLI::App& parser, Options& options, int& runs) {
         ->check(CLI::NonNegativeNumber);
     parser.add_option("--shots", options.shotDirectory, "Write a picture of each floor, screen and popup")
         ->type_name("DIR");
+    parser.add_option("--size", size, "Width and height of those pictures, in pixels")
+        ->type_name("W H")
+        ->check(CLI::Range(270, 4320))
+        ->capture_default_str();
     parser.add_option("--pace", options.pace, "Seconds of thought before each move; 2 in Chronos, else 0")
         ->check(CLI::Range(0.0f, 30.0f));
     parser.add_option("--fps", options.framesPerSecond, "Frames in a second of game time; fewer play faster")
@@ -67,7 +72,8 @@ int main(int argc, char** argv) try {
                     "vessa-autoplay");
     Options options;
     int runs = 1;
-    Describe(parser, options, runs);
+    std::pair<int, int> size{1280, 720};
+    Describe(parser, options, runs, size);
     try {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& problem) {
@@ -76,7 +82,12 @@ int main(int argc, char** argv) try {
 
     bool sound = true;
     for (int run = 0; run < runs; ++run, ++options.seed) {
-        const Report report = Session(options).Play();
+        Session session(options);
+        session.configure = [size](RuntimeOptions& runtime) {
+            runtime.width = size.first;
+            runtime.height = size.second;
+        };
+        const Report report = session.Play();
         fmt::print("{}\n", report.ToJson());
         std::fflush(stdout);
         if (report.errors.empty()) continue;
