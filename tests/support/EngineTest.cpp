@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -24,6 +25,11 @@ EngineTest::~EngineTest() {
 void EngineTest::Restart(RuntimeOptions options) {
     runtime.reset();
     if (!options.seed) options.seed = 1;
+    // The layout is the same at any size, but pictures and text are drawn for the output's pixels.
+    if (const char* height = std::getenv("VESSA_SHOTS_HEIGHT")) {
+        options.height = std::max(360, std::atoi(height));
+        options.width = options.height * 16 / 9;
+    }
     runtime = std::make_unique<Runtime>(std::move(options));
 }
 

@@ -41,7 +41,8 @@ protected:
     [[nodiscard]] bool TakeError(const std::string& text);
     bool WasWarned(const std::string& text) const;
 
-    /// Writes NAME.png to the folder that $VESSA_SHOTS names; does nothing when it is not set.
+    /// Writes NAME.png to the folder that $VESSA_SHOTS names; does nothing when it is not set. The pictures
+    /// are $VESSA_SHOTS_HEIGHT pixels high, or 720.
     void Shot(const std::string& name);
 
     std::unique_ptr<Runtime> runtime;
