@@ -1,4 +1,6 @@
 #include "core/PlayerCardsController.h"
+#include "render/board/BoardCell.h"
+#include "render/board/BoardRenderer.h"
 #include "render/hand/HandRenderer.h"
 #include "support/game/PopupTest.h"
 #include "ui/cards/CardRenderer.h"
@@ -44,6 +46,37 @@ TEST_F(Hand, HandsOfEverySizeFitAndCanBeClicked) {
     Hover(CardView(3).node);
     StepFor(0.4f);
     Shot("hand-hover");
+}
+
+// The tiles of the nearest lane come down close to the hand, and a card about to be played there must not
+// cover them.
+TEST_F(Hand, ASelectedCardLeavesTheTilesOfTheBoardInSight) {
+    StartRun();
+    const Names cards{"sword", "fireball", "arrow", "axe", "spear", "potion", "kriss", "shield", "words"};
+    for (const int lanes : {2, 3, 4, 5, 6}) {
+        GivenBoard(std::vector<Names>(static_cast<std::size_t>(lanes), Names{"skelet", "skelet"}));
+        GivenHand(cards);
+        const Core::Floor& floor = *CurrentRun().CurrentFloor();
+        for (const std::string& card : cards) {
+            Select(card);
+            StepFor(0.5f);
+            for (int lane = 0; lane < floor.size; ++lane) {
+                for (int row = 0; row < floor.action; ++row) {
+                    const Node& tile =
+                        Views().boardRenderer->GetCellAt(lane, row, floor)->node.Require("ground");
+                    const Affine toScreen = Camera::WorldToScreenMapping() * tile.LocalToWorld();
+                    // Points in the lower half of the painted tile, which leans within its picture.
+                    for (const Vec2 within : {Vec2(0.45f, 0.3f), Vec2(0.6f, 0.3f), Vec2(0.75f, 0.35f)}) {
+                        const Node* hit = Input::HitAt(toScreen * tile.LocalRect().At(within));
+                        EXPECT_FALSE(hit && hit->IsUnder(View().node))
+                            << hit->Path() << " covers cell " << lane << "," << row << " of " << lanes
+                            << " lanes while " << card << " is chosen";
+                    }
+                }
+            }
+        }
+        Shot(fmt::format("selected-{}-lanes", lanes));
+    }
 }
 
 TEST_F(Hand, TheDealFollowsAHandThatChangesMeanwhile) {

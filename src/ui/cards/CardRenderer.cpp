@@ -22,9 +22,8 @@ using Renderer::LevelRenderer;
 constexpr int MAX_ANGLE = 5;
 constexpr float DEFAULT_SCALE = 1;
 constexpr float HOVER_SCALE = 1.1f;
-constexpr float SELECTED_SCALE = 1.3f;
-constexpr float DEFAULT_Y = 0;
-constexpr float SELECTED_Y = 25;
+/// It grows about its middle and does not rise: above the hand lie the tiles of the nearest lane.
+constexpr float SELECTED_SCALE = 1.2f;
 constexpr float HOVER_ANIM_DURATION = 0.2f;
 constexpr float WOBBLE_ANGLE = 3;
 constexpr float WOBBLE_DURATION = 0.9f;
@@ -101,8 +100,6 @@ void CardRenderer::SetSelected(bool selected) {
     _selected = selected;
     _glow.SetActive(selected);
     ScaleFace(selected ? SELECTED_SCALE : DEFAULT_SCALE);
-    _lift.Kill();
-    _lift = Tweens::MoveY(holder, selected ? SELECTED_Y : DEFAULT_Y, HOVER_ANIM_DURATION);
     _turn.Kill();
     if (selected) {
         _turn = Tweens::Rotate(holder, holder.rotation + WOBBLE_ANGLE, WOBBLE_DURATION)

@@ -54,7 +54,6 @@ private:
     bool _interactionPermitted = false;
     Tween _slide;
     Tween _scale;
-    Tween _lift;
     /// The turn to a new tilt, or the wobble of the selected card.
     Tween _turn;
 };
