@@ -5,6 +5,7 @@
 #include "support/game/PopupTest.h"
 #include "ui/cards/CardRenderer.h"
 #include "ui/controls/InfoPanel.h"
+#include "ui/hud/EndTurnbutton.h"
 
 namespace Vessa::Testing {
 namespace {
@@ -46,6 +47,22 @@ TEST_F(Hand, HandsOfEverySizeFitAndCanBeClicked) {
     Hover(CardView(3).node);
     StepFor(0.4f);
     Shot("hand-hover");
+}
+
+TEST_F(Hand, TheCardPointedAtIsDrawnOverTheChosenOneUntilThePointerLeaves) {
+    StartQuietRun();
+    GivenHand({"sword", "fireball", "arrow", "axe", "spear", "potion", "kriss", "shield", "words", "time"});
+    StepFor(0.5f);
+    const auto onTop = [] { return &View().node.Child(View().node.ChildCount() - 1); };
+    Select("arrow");
+    for (const std::size_t neighbour : {1, 3}) {
+        Hover(CardView(neighbour).node);
+        StepFor(0.3f);
+        EXPECT_EQ(onTop(), &CardView(neighbour).node) << neighbour;
+    }
+    Hover(Views().endTurnButton->node);
+    StepFor(0.3f);
+    EXPECT_EQ(onTop(), &CardView(2).node);
 }
 
 // The tiles of the nearest lane come down close to the hand, and a card about to be played there must not

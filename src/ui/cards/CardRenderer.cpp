@@ -160,9 +160,8 @@ void CardRenderer::OnPointerClick(const PointerEvent&) {
 void CardRenderer::OnPointerEnter(const PointerEvent&) {
     if (!CanInteract()) return;
     if (_selectable) {
-        const CardRenderer* chosen = Game::Instance->playerCardsController->SelectedCardRenderer();
-        const int top = node.Parent()->ChildCount() - 1;
-        node.SetSiblingIndex(chosen && chosen != this ? std::max(0, top - 1) : top);
+        // The card being read comes to the front, over the chosen one too, until the pointer leaves it.
+        node.BringToFront();
         if (!_selected) {
             UpdateRotation();
             ScaleFace(HOVER_SCALE);
@@ -177,6 +176,8 @@ void CardRenderer::OnPointerExit(const PointerEvent&) {
     if (_selectable && !_selected) {
         UpdateRotation();
         ScaleFace(DEFAULT_SCALE);
+        if (CardRenderer* chosen = Game::Instance->playerCardsController->SelectedCardRenderer())
+            chosen->node.BringToFront();
     }
     LevelRenderer::Instance->infoPanel->SetEnabled(false);
 }
