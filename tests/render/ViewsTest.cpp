@@ -38,6 +38,25 @@ TEST_F(WorldViews, EveryBoardEntryHasAViewOfItsOwnThatCanActInEveryRegion) {
     }
 }
 
+TEST_F(WorldViews, ABossStandsClearlyTallerThanItsKin) {
+    const std::pair<const char*, const char*> kin[] = {
+        {"skelet", "skeletBoss"}, {"mouse", "mouseBoss"}, {"bull", "bullBoss"}, {"knight", "knightBoss"}};
+    std::vector<Names> lanes;
+    for (const auto& [creature, boss] : kin) lanes.push_back({creature, boss});
+    GivenBoard(lanes);
+    // As drawn at rest: the animations that bob and squash them are left out.
+    const auto height = [](Vector2I cell) {
+        const Node& body = View(cell).node.Require("body");
+        float height = body.Get<SpriteRenderer>()->sprite->size.y;
+        for (const Node* node = &body; node != &View(cell).node; node = node->Parent())
+            height *= node->scale.y;
+        return height;
+    };
+    for (int lane = 0; lane < std::ssize(lanes); ++lane) {
+        EXPECT_GT(height({lane, 1}), 1.15f * height({lane, 0})) << kin[lane].second;
+    }
+}
+
 TEST_F(WorldViews, EveryFloorHasItsBackgroundAndEffect) {
     for (const std::string& chapter : Content().chaptersByName.Names()) {
         for (const Core::Floor& floor : Content().FindChapterByName(chapter)->floors) {
