@@ -1,4 +1,5 @@
 #include "flow/CinematicController.h"
+#include "localization/LocalizationManager.h"
 #include "ui/hud/ChronosTimer.h"
 #include "ui/screens/MenuTest.h"
 #include "ui/screens/stats/CollectionPage.h"
@@ -45,7 +46,7 @@ TEST_F(Statistics, OnlyWhatWasFoundIsDescribedAndALongListScrolls) {
     Hover(cards.list.Require("sword"));
     EXPECT_THAT(cards.text.text, HasSubstr("12"));
     Hover(cards.list.Child(1));
-    EXPECT_EQ(cards.text.text, "...");
+    EXPECT_EQ(cards.text.text, Localization::Translate("Stats_unknown"));
 
     ASSERT_TRUE(StepUntil([&] { return cards.list.Children().size() == Content().cardsByName.size(); }));
     Step();

@@ -1,5 +1,6 @@
 #include "ui/screens/stats/CollectionPage.h"
 
+#include "localization/LocalizationManager.h"
 #include "ui/Widgets.h"
 
 namespace Vessa::UI {
@@ -59,6 +60,10 @@ void CollectionPage::ShowText(std::string line) {
     text.text = std::move(line);
     text.node.SetActive(true);
     _hint.node.SetActive(false);
+}
+
+void CollectionPage::ShowUnknown() {
+    ShowText(Localization::Translate("Stats_unknown"));
 }
 
 void CollectionPage::HideText() {

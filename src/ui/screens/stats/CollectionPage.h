@@ -11,9 +11,6 @@ namespace Vessa::UI {
 /// pointed at. Its items live only while it is shown, and appear one after another.
 class CollectionPage : public Component {
 public:
-    /// What is said about an item that has not been found.
-    static constexpr const char* UNKNOWN = "...";
-
     ScrollView& scroll;
     /// The parent of the items.
     Node& list;
@@ -26,6 +23,8 @@ public:
     /// for when the next comes.
     void PassHighlightTo(const Object& item, Action deselect);
     void ShowText(std::string line);
+    /// What is said about an item that has not been found.
+    void ShowUnknown();
     void HideText();
 
     void OnEnable() override { UpdateContent(); }

@@ -44,7 +44,7 @@ void StatsCardRenderer::Settle(float scale) {
 void StatsCardRenderer::OnPointerEnter(const PointerEvent&) {
     _page.PassHighlightTo(*this, [this] { Deselect(); });
     Settle(HOVER_SCALE);
-    if (lockedOverlay.ActiveSelf()) return _page.ShowText(CollectionPage::UNKNOWN);
+    if (lockedOverlay.ActiveSelf()) return _page.ShowUnknown();
     _page.ShowText(Translate("Stats_found", Core::GameUtil::GetCardInfoLine1(*card), _playedCount,
                              Translate("Card_" + card->name + "_name")));
 }

@@ -67,7 +67,8 @@ void StatsItem::SetData(const Sprite* picture, bool found) {
 }
 
 void StatsItem::Describe(std::string description) {
-    _page.ShowText(_locked ? CollectionPage::UNKNOWN : std::move(description));
+    if (_locked) return _page.ShowUnknown();
+    _page.ShowText(std::move(description));
 }
 
 void StatsItem::SetNavigationItemSelected(bool selected) {
