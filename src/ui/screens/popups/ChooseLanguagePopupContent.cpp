@@ -31,13 +31,14 @@ void ChooseLanguagePopupContent::UpdateContent() {
 
 void ChooseLanguagePopupContent::AddLanguageButton(int languageIndex, std::string languageName) {
     const bool current = languageIndex == LocalizationManager::Instance->CurrentLanguageIndex();
-    Button& button = AddButton(
-        languageList, "", [this, languageIndex] { OnLanguageButtonClicked(languageIndex); },
-        {.style = current ? ButtonStyle::primary : ButtonStyle::secondary, .size = LANGUAGE_BUTTON_SIZE});
+    Button& button =
+        AddButton(languageList, "", [this, languageIndex] { OnLanguageButtonClicked(languageIndex); },
+                  {.style = current ? ButtonStyle::primary : ButtonStyle::secondary,
+                   .size = LANGUAGE_BUTTON_SIZE,
+                   .icon = current ? "ui_tick" : ""});
     button.node.name = LocalizationManager::LANGUAGES.at(static_cast<std::size_t>(languageIndex));
     LabelOf(button).text = std::move(languageName);
     LabelOf(button).font = LocalizationManager::GetFontAsset(languageIndex);
-    if (current) AddIcon(button.node, "ui_tick", 32).node.Anchored(Anchor::left).At(Theme::Space::MEDIUM, 2);
 }
 
 void ChooseLanguagePopupContent::OnLanguageButtonClicked(int languageIndex) {
