@@ -23,8 +23,10 @@ Text& AddScore(Node& panel) {
     AddBackdrop(panel, BLACK);
     AddPicture(panel, "rewards_backdrop", SCREEN_SIZE);
     AddHeading(panel, "Medal_title", 520).node.At(0, 300);
+    // One line between the tips of the laurels, a little smaller if it is long.
     Text& score =
-        AddText(panel, "score", {.box = {1000, 56}, .size = 24, .color = Theme::IVORY, .outlined = true});
+        AddText(panel, "score", {.box = {860, 56}, .size = 24, .color = Theme::IVORY, .outlined = true});
+    score.wrap = false;
     score.node.At(0, 232);
     return score;
 }
