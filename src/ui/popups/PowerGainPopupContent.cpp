@@ -29,6 +29,8 @@ using Core::Power;
 
 constexpr float CELL_SIZE = 132;
 constexpr float NAME_DROP = 92;
+/// The row stands higher than in other offers, for a name of two lines under a power.
+constexpr float NAME_ROOM = 20;
 constexpr float SELECTED_SCALE = 1.12f;
 constexpr float SELECTED_Y = 12;
 constexpr float TRANSITION_DURATION = 0.15f;
@@ -69,7 +71,9 @@ PowerGainPopupContent::PowerGainPopupContent()
       globalInfoText(Offer::AddPrompt(node, "Window_openShop")),
       powerInfoContainer(Offer::AddRow(node, Theme::Space::MEDIUM)),
       infoPanel(Offer::AddInfoPanel(node)),
-      confirmButton(Offer::WithPlaceholder(AddConfirmButton("Answer_take"))) {}
+      confirmButton(Offer::WithPlaceholder(AddConfirmButton("Answer_take"))) {
+    powerInfoContainer.position.y += NAME_ROOM;
+}
 
 void PowerGainPopupContent::InitContent() {
     Prepare([this] { BuildOffer(); });
