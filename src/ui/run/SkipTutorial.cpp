@@ -22,7 +22,7 @@ Image& AddBar(Node& parent) {
 SkipTutorial::SkipTutorial() : _bar(AddBar(node)) {
     node.Add<HitArea>();
     AddLabel(node, "Tutorial_skip",
-             {.box = SIZE - Vec2(20, 4), .size = Theme::FontSize::SMALL, .color = Theme::IVORY});
+             {.box = SIZE - Vec2(20, 12), .size = Theme::FontSize::SMALL, .color = Theme::IVORY});
 }
 
 void SkipTutorial::OnDisable() {
