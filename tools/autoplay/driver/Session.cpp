@@ -45,7 +45,10 @@ Session::Session(Options options)
     _report.seed = _options.seed;
     _previousSink = Log::SetSink([this](Log::Level level, const std::string& line) {
         // Of a missing sound or picture, or of a save that it cannot read back, the game only warns.
-        if (level != Log::Level::info) NoteError(line);
+        if (level == Log::Level::info) return;
+        if (std::this_thread::get_id() == _mainThread) return NoteError(line);
+        const std::scoped_lock lock(_otherThreadsMutex);
+        _errorsOfOtherThreads.push_back(line);
     });
 }
 
@@ -64,6 +67,7 @@ Report Session::Play() {
     } catch (const std::exception& failure) {
         NoteError(failure.what());
     }
+    NoteErrorsOfOtherThreads();
     if (!_report.errors.empty() && _report.outcome != Outcome::stalled) _report.outcome = Outcome::error;
     return _report;
 }
@@ -120,6 +124,7 @@ bool Session::PlayFrame() {
     // The game lets its saves reach the disk while it goes on; a player gives them that time between two
     // frames, and a run that is replayed must see them finished at the same frame.
     WriteQueue::Finish();
+    NoteErrorsOfOtherThreads();
     step(*_runtime, seconds);
     ++_report.frames;
     if (_secondsAfterRun) *_secondsAfterRun += seconds;
@@ -163,6 +168,15 @@ bool Session::PosesForShot(Screen screen) {
     _shots.insert(name);
     if (!_options.shotDirectory.empty()) _runtime->SaveScreenshot(_options.shotDirectory / (name + ".png"));
     return false;
+}
+
+void Session::NoteErrorsOfOtherThreads() {
+    std::vector<std::string> errors;
+    {
+        const std::scoped_lock lock(_otherThreadsMutex);
+        errors.swap(_errorsOfOtherThreads);
+    }
+    for (std::string& error : errors) NoteError(std::move(error));
 }
 
 void Session::NoteError(std::string error) {

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "autoplay/driver/Driver.h"
 #include "autoplay/driver/Referee.h"
@@ -43,11 +46,16 @@ private:
     /// it when asked to. True while it rests.
     bool PosesForShot(Screen screen);
     void NoteError(std::string error);
+    /// Notes what other threads, such as the one that writes the saves, have logged since.
+    void NoteErrorsOfOtherThreads();
 
     const Options _options;
     /// Empty when the options name a folder.
     std::optional<TemporaryFolder> _temporaryFolder;
     Log::Sink _previousSink;
+    const std::thread::id _mainThread = std::this_thread::get_id();
+    std::mutex _otherThreadsMutex;
+    std::vector<std::string> _errorsOfOtherThreads;
     std::unique_ptr<Runtime> _runtime;
     std::unique_ptr<Policy> _policy;
     std::optional<Driver> _driver;
