@@ -10,6 +10,7 @@
 #include "flow/TutorialController.h"
 #include "foundation/PreferenceKeys.h"
 #include "platform/AdRevivePanel.h"
+#include "render/board/MonsterRendererContainer.h"
 #include "save/SaveManager.h"
 #include "support/game/RulesTest.h"
 #include "turn/TurnController.h"
@@ -90,6 +91,23 @@ TEST_F(TurnFlow, HerTurnBeginsOnceItsSaveIsOnTheDiskAndTheFramesGoOnMeanwhile) {
     Settle();
     EXPECT_TRUE(Turns().IsPlayerTurn());
     EXPECT_EQ(SaveManager::ReadSaveData("0")->run().wholerunturnnumber(), turn + 1);
+}
+
+TEST_F(TurnFlow, OnTolvarsFloorASummonedAmphoraDriftsIntoHimAndIsGone) {
+    Start();
+    GivenFloor("21");
+    Given("tear tolvar | tear tolvar2", {"amphora", "stone"});
+    // He spans both lanes with one view; the turn that follows brings tears of his own.
+    const auto viewsBeyondMonsters = [] {
+        const auto views = Views().node.GetAllInChildren<Renderer::MonsterRendererContainer>().size();
+        std::size_t monsters = 0;
+        for (const Core::Level::Column& column : Game().level->columns) monsters += column.size();
+        return static_cast<int>(views) - static_cast<int>(monsters);
+    };
+    const int before = viewsBeyondMonsters();
+    Play("amphora", {0, 0});
+    EXPECT_THAT(Board(), testing::Not(testing::HasSubstr("amphora")));
+    EXPECT_EQ(viewsBeyondMonsters(), before);
 }
 
 TEST_F(TurnFlow, ARunIsLostWithoutCards) {
