@@ -30,6 +30,9 @@ TEST_F(WorldViews, EveryBoardEntryHasAViewOfItsOwnThatCanActInEveryRegion) {
             Renderer::MonsterRenderer& view = View({0, 0});
             EXPECT_NE(view.node.name, "defaultMonster");
             if (floor.wall != "1") continue;
+            // A statue is stone and stands still, as a monster that is petrified in play does.
+            EXPECT_EQ(view.animator->IsActive(), !At({0, 0})->petrified);
+            if (At({0, 0})->petrified) continue;
             view.animator->SetTrigger("Attack");
             StepFor(2.5f);
             EXPECT_FALSE(view.animator->IsBusy());

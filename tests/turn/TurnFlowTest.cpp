@@ -321,6 +321,19 @@ TEST_F(TurnFlow, ALoadedRunIsNotPetrified) {
     EXPECT_TRUE(Turns().IsPlayerTurn());
 }
 
+TEST_F(TurnFlow, AContinuedRunPlaysOnWhenABlowWakesAStoneCurseThatThenStepsUp) {
+    Start();
+    Given("skelet curse# | |", {"fireball", "stone"});
+    Game().SaveCurrentProfile();
+    QuitAndContinue();
+    const int turn = TurnsPlayed();
+
+    Play("fireball", {0, 0});
+
+    EXPECT_EQ(TurnsPlayed(), turn + 1);
+    EXPECT_EQ(Board(), "curse# | |");
+}
+
 TEST_F(TurnFlow, ALadderSkipsTheFloor) {
     Start();
     Given("skelet |", {"ladder"});

@@ -87,6 +87,8 @@ void MonsterRenderer::SetData(MonsterPtr shown, int boardColumn) {
     UpdateDamageIncreasedIndicator();
     UpdateShapeshifterIndicator();
     UpdateMaterial();
+    // Stone stands still, as when the rules petrify a monster in play, so that nothing waits for it to move.
+    animator->SetEnabled(!monster->petrified);
 
     if (!rebound) {
         SyncAnimator();
