@@ -10,6 +10,7 @@ from collections import Counter
 from concurrent.futures import ThreadPoolExecutor, as_completed
 from pathlib import Path
 
+from continues import continue_turn_by_turn
 from kills import kill_and_continue
 from runs import play
 
@@ -26,6 +27,9 @@ def parse_arguments():
     parser.add_argument("--runs", type=int, default=4800, help="runs in the release build")
     parser.add_argument("--sanitized", type=int, default=200, help="runs under the sanitizers")
     parser.add_argument("--kills", type=int, default=200, help="runs that are killed and continued")
+    parser.add_argument(
+        "--continued", type=int, default=40, help="runs that are closed and continued at every turn"
+    )
     parser.add_argument("--seed", type=int, default=random.randrange(10**9), help="the first; new each time")
     parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)), help="processes at once")
     return parser.parse_args()
@@ -90,6 +94,7 @@ def main():
     stages = [
         ("runs", play, "release", arguments.runs, RUNS_IN_A_ROW),
         ("kills", kill_and_continue, "release", arguments.kills, 1),
+        ("runs continued at every turn", continue_turn_by_turn, "release", arguments.continued, 1),
         ("sanitized runs", play, "soak", arguments.sanitized, SANITIZED_RUNS_IN_A_ROW),
     ]
     seed, failed = arguments.seed, 0
