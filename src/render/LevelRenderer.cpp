@@ -69,8 +69,8 @@ void LevelRenderer::SetInteractionPermitted(bool permitted, bool openTopUI) {
 
 void LevelRenderer::InitRun(const Run& run, bool initHandRenderer) {
     if (initHandRenderer) InitHandRenderer();
-    coinCounter->SetCount(GameUtil::GetRemainingCoinToLevelUp(run.coins));
-    xpCounter->SetCount(GameUtil::GetRemainingXPToLevelUp(run.XP(), run.SkillLevel()));
+    coinCounter->Init(GameUtil::GetRemainingCoinToLevelUp(run.coins));
+    xpCounter->Init(GameUtil::GetRemainingXPToLevelUp(run.XP(), run.SkillLevel()));
     healthBar->Init(run.maxHealth, run.currentHealth);
     vessaRenderer->Init();
     deckRenderer->Init();

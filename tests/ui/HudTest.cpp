@@ -13,6 +13,7 @@
 #include "ui/hud/HealthBar.h"
 #include "ui/hud/PlusButton.h"
 #include "ui/hud/RerollButton.h"
+#include "ui/hud/SimpleCounter.h"
 #include "ui/hud/UIManager.h"
 
 namespace Vessa::Testing {
@@ -43,6 +44,20 @@ TEST_F(Hud, HealthGlidesAndCountsWhileTheLossStaysVisible) {
 
     bar.SetMaxHealth(0);
     EXPECT_EQ(bar.fillImage.fillAmount, 0);
+}
+
+TEST_F(Hud, TheCountersPunchOnlyWhenTheirValueChangesInPlay) {
+    StartQuietRun();
+    const Node& coins = Views().coinCounter->node;
+    const Node& experience = Views().xpCounter->node;
+    Views().InitRun(CurrentRun(), false);
+    Step(2);
+    EXPECT_EQ(coins.scale, Vec2{1});
+    EXPECT_EQ(experience.scale, Vec2{1});
+
+    Game().playerController->ChangeCoin(1);
+    Step(2);
+    EXPECT_NE(coins.scale, Vec2{1});
 }
 
 TEST_F(Hud, TheLastRequestToTheEndTurnButtonWins) {
