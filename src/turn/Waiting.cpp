@@ -45,8 +45,9 @@ Until TurnController::BoardAtRest() const {
 }
 
 bool TurnController::WaitedForAnimatorStillRunning() const {
+    // Until its state has played through once, and a looping state too, for one loop.
     const auto playing = [](Animator* animator) {
-        return animator && animator->IsActive() && animator->IsBusy();
+        return animator && animator->IsActive() && animator->NormalizedTime() < 1;
     };
     const auto showing = [](const Node* effect) { return effect && effect->ActiveInHierarchy(); };
     return std::ranges::any_of(_waitedForAnimators, playing) ||

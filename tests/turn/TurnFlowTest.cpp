@@ -11,6 +11,7 @@
 #include "foundation/PreferenceKeys.h"
 #include "platform/AdRevivePanel.h"
 #include "render/board/MonsterRendererContainer.h"
+#include "render/monsters/MonsterRenderer.h"
 #include "save/SaveManager.h"
 #include "support/game/RulesTest.h"
 #include "turn/TurnController.h"
@@ -332,6 +333,41 @@ TEST_F(TurnFlow, AContinuedRunPlaysOnWhenABlowWakesAStoneCurseThatThenStepsUp) {
 
     EXPECT_EQ(TurnsPlayed(), turn + 1);
     EXPECT_EQ(Board(), "curse# | |");
+}
+
+// The monsters' turn waits on a jumper until it has played through what it does next, though that loops.
+TEST_F(TurnFlow, AJumpHoldsTheTurnUntilTheJumperHasStoodThroughOneLoop) {
+    Start();
+    Given("skelet wall bull | |");
+    const Core::MonsterPtr bull = Column(0)[2];
+    bull->jumpCounter = 1;
+    Animator& animator = *Core::MonsterUtil::GetAnimator(bull);
+    const int turn = TurnsPlayed();
+
+    Click(Views().endTurnButton->node);
+    ASSERT_TRUE(StepUntil([&] { return TurnsPlayed() > turn; }));
+
+    EXPECT_EQ(animator.StateName(), "Idle");
+    EXPECT_GE(animator.NormalizedTime(), 1);
+    Settle();
+}
+
+TEST_F(TurnFlow, AJumperThatIsHiddenOrGoneHoldsNoWait) {
+    Start();
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "gone" : "hidden");
+        Given("skelet wall bull | |");
+        const Core::MonsterPtr bull = Column(0)[2];
+        bull->jumpCounter = 1;
+        Node& view = Core::MonsterUtil::GetRenderer(bull)->node;
+        Animator& animator = *Core::MonsterUtil::GetAnimator(bull);
+        Click(Views().endTurnButton->node);
+        ASSERT_TRUE(StepUntil([&] { return animator.IsInState("Jump"); }));
+
+        gone ? view.Destroy() : view.SetActive(false);
+        Settle();
+        EXPECT_TRUE(Turns().IsPlayerTurn());
+    }
 }
 
 TEST_F(TurnFlow, ALadderSkipsTheFloor) {
