@@ -35,6 +35,35 @@ const Node& Arrange(const UI::LoadoutScreen& page, const std::vector<Item*>& ite
     return page.backButton.node;
 }
 
+/// Whether the page still lets every item of an earlier choice be on at once.
+template <class Item>
+bool CanStillBeMade(const Items& wanted, std::size_t room, const auto& mayJoin) {
+    if (wanted.size() > room) return false;
+    Items before;
+    for (const Handle<UI::LoadoutItem>& held : wanted) {
+        const auto* item = static_cast<const Item*>(held.Get());
+        if (!item || !mayJoin(*item, before)) return false;
+        before.push_back(held);
+    }
+    return true;
+}
+
+/// Draws a choice at random among the items that `mayJoin` lets in beside those drawn before, as many as
+/// there is room for. A choice drawn earlier stands while the page can still make it: in between, a monkey
+/// may have switched to another profile, or made less room.
+template <class Item>
+void Keep(std::optional<Items>& choice, const std::vector<Item*>& items, Dice& dice, std::size_t room,
+          const auto& mayJoin) {
+    if (choice && CanStillBeMade<Item>(*choice, room, mayJoin)) return;
+    std::vector<Item*> candidates = items;
+    dice.Shuffle(candidates);
+    Items& wanted = choice.emplace();
+    for (Item* item : candidates) {
+        if (wanted.size() == room) break;
+        if (mayJoin(*item, wanted)) wanted.emplace_back(item);
+    }
+}
+
 const Node& Select(const auto& page, auto field, auto wanted) {
     const auto* item = *std::ranges::find(page.allItems, wanted, field);
     return page.selectedItem == item ? page.confirmButton.node : item->node;
@@ -81,28 +110,19 @@ const Node& Menus::OnNewGame(const UI::NewGameScreen& page) const {
 }
 
 const Node& Menus::OnMemories(const UI::BonusSelectionScreen& page) {
-    if (!_memories) {
-        std::vector<UI::BonusItem*> candidates = page.bonusItems;
-        _dice.Shuffle(candidates);
-        Items& wanted = _memories.emplace();
-        for (UI::BonusItem* item : candidates) {
-            if (wanted.size() == CurrentProfile().unlockedMemories.size()) break;
-            if (!item->IsLocked() && !Holds(wanted, item->excludeBonus)) wanted.emplace_back(item);
-        }
-    }
+    const auto mayJoin = [](const UI::BonusItem& item, const Items& others) {
+        return !item.IsLocked() && !Holds(others, item.excludeBonus);
+    };
+    Keep(_memories, page.bonusItems, _dice, CurrentProfile().unlockedMemories.size(), mayJoin);
     return Arrange(page, page.bonusItems, *_memories);
 }
 
 const Node& Menus::OnCompanions(const UI::FriendSelectionScreen& page) {
-    if (!_companions) {
-        std::vector<UI::FriendItem*> candidates = page.friendItems;
-        _dice.Shuffle(candidates);
-        Items& wanted = _companions.emplace();
-        for (UI::FriendItem* item : candidates) {
-            if (std::ssize(wanted) == Core::GameUtil::GetSelectableFriendsCount()) break;
-            if (!item->IsLocked() && item->AchievementCompleted()) wanted.emplace_back(item);
-        }
-    }
+    const auto mayJoin = [](const UI::FriendItem& item, const Items&) {
+        return !item.IsLocked() && item.AchievementCompleted();
+    };
+    const auto room = static_cast<std::size_t>(Core::GameUtil::GetSelectableFriendsCount());
+    Keep(_companions, page.friendItems, _dice, room, mayJoin);
     return Arrange(page, page.friendItems, *_companions);
 }
 
