@@ -336,6 +336,24 @@ TEST_F(TurnFlow, AContinuedRunPlaysOnWhenABlowWakesAStoneCurseThatThenStepsUp) {
 }
 
 // The monsters' turn waits on a jumper until it has played through what it does next, though that loops.
+TEST_F(TurnFlow, AContinuedRunShowsStoneInThePoseThatItTook) {
+    Start();
+    Given("cyclop curse | |");
+    const Core::MonsterPtr cyclop = Column(0)[0];
+    const Core::MonsterPtr curse = Column(0)[1];
+    for (const Core::MonsterPtr& risen : {cyclop, curse}) Core::MonsterUtil::SetSpecificState(risen, 1);
+    StepFor(1);
+    for (const Core::MonsterPtr& stone : {cyclop, curse}) Core::MonsterUtil::SetPetrified(stone, true);
+    Game().SaveCurrentProfile();
+    QuitAndContinue();
+
+    for (const auto& [row, pose] : {std::pair{0, "Risen"}, {1, "VisibleIdle"}}) {
+        Animator& animator = *Core::MonsterUtil::GetAnimator(Column(0)[row]);
+        EXPECT_FALSE(animator.IsActive());
+        EXPECT_EQ(animator.StateName(), pose);
+    }
+}
+
 TEST_F(TurnFlow, AJumpHoldsTheTurnUntilTheJumperHasStoodThroughOneLoop) {
     Start();
     Given("skelet wall bull | |");

@@ -21,6 +21,8 @@ using namespace Core;
 namespace {
 
 constexpr int HELM_LIFE = 3;
+/// Longer than the states that a monster's state passes through on the way to the pose that shows it.
+constexpr float PETRIFIED_POSE_SETTLING = 1;
 
 const MonsterRendererConstants& Shared() {
     return *MonsterRendererConstants::Instance;
@@ -87,8 +89,6 @@ void MonsterRenderer::SetData(MonsterPtr shown, int boardColumn) {
     UpdateDamageIncreasedIndicator();
     UpdateShapeshifterIndicator();
     UpdateMaterial();
-    // Stone stands still, as when the rules petrify a monster in play, so that nothing waits for it to move.
-    animator->SetEnabled(!monster->petrified);
 
     if (!rebound) {
         SyncAnimator();
@@ -96,6 +96,18 @@ void MonsterRenderer::SetData(MonsterPtr shown, int boardColumn) {
         // A broken object is gone at once, though its slot waits for the pieces to land.
         Vanish();
     }
+    StandStillWhilePetrified();
+}
+
+// The rules pause a monster's animation when they petrify it, and nothing may wait for stone to move. A view
+// made for a monster that is stone already, as a save brings it back, pauses too, once its animation has
+// come to the pose that the monster's state leads to.
+void MonsterRenderer::StandStillWhilePetrified() {
+    animator->SetEnabled(!monster->petrified || node.ActiveInHierarchy());
+    if (!monster->petrified) return;
+    // Hidden, it takes the pose when it is shown.
+    if (animator->IsActive()) animator->Advance(PETRIFIED_POSE_SETTLING);
+    animator->SetEnabled(false);
 }
 
 void MonsterRenderer::UpdateMaterial() {
@@ -158,7 +170,9 @@ void MonsterRenderer::ShowIndicator(Handle<Node>& indicator, bool shown, const T
 }
 
 void MonsterRenderer::OnEnable() {
-    if (monster && OnAFloor()) SyncAnimator();
+    if (!monster || !OnAFloor()) return;
+    SyncAnimator();
+    StandStillWhilePetrified();
 }
 
 // An animator forgets its parameters whenever it is hidden.

@@ -73,6 +73,7 @@ protected:
 private:
     SpriteRenderer* FindPart(std::string_view name) const;
     void SyncAnimator();
+    void StandStillWhilePetrified();
     void BreatheOutOfStep();
     void ShowIndicator(Handle<Node>& indicator, bool shown, const Template* indicatorTemplate);
 
