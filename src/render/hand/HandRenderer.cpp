@@ -53,6 +53,7 @@ void HandRenderer::Clean() {
     _firstDeal.Cancel();
     node.DestroyChildren();
     _cardRenderers.clear();
+    _returnFlights.clear();
 }
 
 Routine HandRenderer::UpdateHand(bool useOpenChestCoords) {
@@ -64,10 +65,16 @@ Routine HandRenderer::UpdateHand(bool useOpenChestCoords) {
             laidOut = Hand();
             SlideToSlots();
         }
-        const int next = NextCardToDeal();
-        if (next < 0) break;
-        Deal(next, useOpenChestCoords);
-        co_await Seconds(PAUSE_BETWEEN_DRAWS);
+        if (const int next = NextCardToDeal(); next >= 0) {
+            Deal(next, useOpenChestCoords);
+            co_await Seconds(PAUSE_BETWEEN_DRAWS);
+        } else if (std::ranges::any_of(_returnFlights, &Tween::IsPlaying)) {
+            // The views of cards sent back stay in the list until they reach the deck, which a deal of one
+            // card does not outlast.
+            co_await NextFrame();
+        } else {
+            break;
+        }
     }
     Game::Instance->tutorialController->OnAction(
         Core::TutorialController::StateType::HAND_UPDATE_AFTER_PLAY_CARD);
@@ -128,9 +135,11 @@ void HandRenderer::MoveCardToDeck(const CardPtr& card) {
     view->node.hittable = false;
     Tweens::KillAll(view->node);
     Tweens::Scale(view->node, 0.0f, RETURN_TO_DECK_DURATION);
-    Tweens::MoveWorld(view->node, LevelRenderer::Instance->deckRenderer->node.WorldPosition(),
-                      RETURN_TO_DECK_DURATION)
-        .OnComplete([this, card] { RemoveCard(card); });
+    std::erase_if(_returnFlights, [](const Tween& flight) { return !flight.IsPlaying(); });
+    _returnFlights.push_back(Tweens::MoveWorld(view->node,
+                                               LevelRenderer::Instance->deckRenderer->node.WorldPosition(),
+                                               RETURN_TO_DECK_DURATION)
+                                 .OnComplete([this, card] { RemoveCard(card); }));
 }
 
 Routine HandRenderer::AnimateReplaceCard(CardPtr card, CardPtr newCard) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/Card.h"
+#include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
 
 namespace Vessa::UI {
@@ -18,7 +19,8 @@ public:
     /// Drops all views and deals the current hand.
     void Init();
     /// Slides the cards to their places and deals those without a view, from the deck or out of the
-    /// last chest. It follows the hand if that changes meanwhile.
+    /// last chest. It follows the hand if that changes meanwhile, and ends once the views of cards sent
+    /// back to the deck have landed too, so that the views are then those of the hand.
     Routine UpdateHand(bool useOpenChestCoords = false);
     void Clean();
 
@@ -54,6 +56,8 @@ private:
     void Deal(int index, bool fromChest);
 
     std::vector<UI::CardRenderer*> _cardRenderers;
+    /// Those of `MoveCardToDeck`; each view leaves the list when its flight lands.
+    std::vector<Tween> _returnFlights;
     Job _firstDeal;
 };
 
