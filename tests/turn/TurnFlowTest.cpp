@@ -8,13 +8,16 @@
 #include "engine/system/WriteQueue.h"
 #include "flow/RunLifecycle.h"
 #include "flow/TutorialController.h"
+#include "foundation/Collections.h"
 #include "foundation/PreferenceKeys.h"
 #include "platform/AdRevivePanel.h"
 #include "render/board/MonsterRendererContainer.h"
+#include "render/hand/HandRenderer.h"
 #include "render/monsters/MonsterRenderer.h"
 #include "save/SaveManager.h"
 #include "support/game/RulesTest.h"
 #include "turn/TurnController.h"
+#include "ui/cards/CardRenderer.h"
 #include "ui/hud/EndTurnbutton.h"
 #include "ui/hud/RerollButton.h"
 #include "ui/popups/PopupRenderer.h"
@@ -282,6 +285,43 @@ TEST_F(TurnFlow, NoCardCanBePlayedDuringAReroll) {
     EXPECT_EQ(Board(), "ox |");
     EXPECT_EQ(Owned("arrow"), 1);
     EXPECT_EQ(HandNames().size(), 5u);
+}
+
+// With one card and an empty deck the deal of the new hand is shorter than the old card's way to the deck.
+TEST_F(TurnFlow, ARerollShowsOnlyTheNewHandOnceSheMayActAgain) {
+    Start();
+    const auto expectHandShown = [](int click) {
+        const std::vector<Core::CardPtr>& hand = CurrentRun().CurrentHand();
+        const auto& views = Views().handRenderer->CardRenderers();
+        EXPECT_EQ(views.size(), hand.size()) << "click " << click;
+        for (const UI::CardRenderer* view : views)
+            EXPECT_TRUE(Utility::Contains(hand, view->card))
+                << view->card->name << " is not held; click " << click;
+    };
+    for (const bool rerollLife : {false, true}) {
+        SCOPED_TRACE(rerollLife ? "with rerollLife" : "without a power");
+        if (rerollLife) GivenPower("rerollLife");
+        Given("ox |", {"axe"});
+        GivenDeck({});
+        GivenHealth(10, FULL_HEALTH);
+        constexpr int REROLLS = 3;
+        Game().playerController->SetRerolls(REROLLS);
+        StepFor(0.4f);
+        // Each reroll takes two clicks: one that asks and one that confirms.
+        for (int click = 0; click < 2 * REROLLS; ++click) {
+            Click(Views().rerollButton->button.node);
+            // In the short frames of a fast display, where the deal of one card ends soonest.
+            for (int frame = 0; !WaitsForPlayer(); ++frame) {
+                ASSERT_LT(frame, 1000) << "click " << click;
+                runtime->Step(FRAME / 4);
+            }
+            expectHandShown(click);
+        }
+        EXPECT_EQ(HandNames(), Names{"axe"});
+        EXPECT_EQ(DeckNames(), Names{});
+        EXPECT_EQ(HealthLost(), rerollLife ? -REROLLS * 10 : 0);
+        EXPECT_EQ(CurrentRun().Rerolls(), 0);
+    }
 }
 
 TEST_F(TurnFlow, InputStaysClosedWhileTheStatueOfAnEyeJustMirroredBreaks) {

@@ -93,12 +93,13 @@ protected:
     static const std::string& FloorName() { return CurrentRun().CurrentFloor()->name; }
     static bool PopupOpen();
     int HealthLost() const { return _healthBefore - CurrentRun().currentHealth; }
+    /// Whether the game waits for the player; `Settle` waits for some calm frames beyond the first.
+    static bool WaitsForPlayer();
 
     /// Where this test's saves and preferences live, from launch to launch.
     const TemporaryFolder dataDirectory;
 
 private:
-    static bool WaitsForPlayer();
     void Arranged();
 
     std::deque<Core::Floor> _editedFloors;
