@@ -61,7 +61,7 @@ void AfflictHandCard(bool Card::* affliction, Test eligible) {
     *card.*affliction = true;
     if (auto* view = Views().handRenderer->FindCardRenderer(card)) {
         view->UpdateRenderer();
-    } else if (!CurrentRun().temporaryHand) {
+    } else if (!CurrentRun().temporaryHand && !Views().handRenderer->IsToBeDealt(card)) {
         Log::Error("Card renderer not found ; {}", card->name);
     }
 }

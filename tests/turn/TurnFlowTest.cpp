@@ -324,6 +324,25 @@ TEST_F(TurnFlow, ARerollShowsOnlyTheNewHandOnceSheMayActAgain) {
     }
 }
 
+// A continued hand is dealt anew while she may already end her turn, and the monsters' turn then changes
+// cards that are still on their way.
+TEST_F(TurnFlow, WetCardsStillOnTheirWayIntoAContinuedHandArriveAsPoison) {
+    Start();
+    Given("skelet | |", Names(5, "sword"));
+    for (const Core::CardPtr& card : CurrentRun().hand) card->wet = true;
+    Game().SaveCurrentProfile();
+    Core::GameUtil::LoadGame("0");
+    const auto& views = Views().handRenderer->CardRenderers();
+    ASSERT_TRUE(StepUntil([&] { return Views().IsInteractionPermitted() && !views.empty(); }));
+    ASSERT_LT(views.size(), 5u);
+
+    EndTurn();
+
+    EXPECT_EQ(HandNames(), Names(5, "poison"));
+    ASSERT_EQ(views.size(), 5u);
+    for (const UI::CardRenderer* view : views) EXPECT_EQ(view->card->name, "poison");
+}
+
 TEST_F(TurnFlow, InputStaysClosedWhileTheStatueOfAnEyeJustMirroredBreaks) {
     Start();
     for (const std::string taken : {"dummy#", "coin_1"}) {

@@ -56,7 +56,22 @@ void HandRenderer::Clean() {
     _returnFlights.clear();
 }
 
+/// Counts a deal for as long as it runs, though it may be cancelled at any wait, or outlive the view.
+class HandRenderer::DealUnderWay {
+public:
+    explicit DealUnderWay(HandRenderer& hand) : _hand(&hand) { ++hand._dealsUnderWay; }
+    DealUnderWay(const DealUnderWay&) = delete;
+    DealUnderWay& operator=(const DealUnderWay&) = delete;
+    ~DealUnderWay() {
+        if (_hand) --_hand->_dealsUnderWay;
+    }
+
+private:
+    Handle<HandRenderer> _hand;
+};
+
 Routine HandRenderer::UpdateHand(bool useOpenChestCoords) {
+    const DealUnderWay deal(*this);
     std::vector<CardPtr> laidOut = Hand();
     SlideToSlots();
     co_await Seconds(PAUSE_AFTER_SWIPE);
@@ -89,13 +104,19 @@ void HandRenderer::SlideToSlots() {
     }
 }
 
+bool HandRenderer::Shows(const CardPtr& card) const {
+    return std::ranges::any_of(_cardRenderers, [&](const CardRenderer* view) {
+        return view->card == card || view->replacement == card;
+    });
+}
+
+bool HandRenderer::IsToBeDealt(const CardPtr& card) const {
+    return _dealsUnderWay > 0 && Utility::Contains(Hand(), card) && !Shows(card);
+}
+
 int HandRenderer::NextCardToDeal() const {
     for (int i = HandSize() - 1; i >= 0; --i) {
-        const CardPtr& card = Hand()[static_cast<std::size_t>(i)];
-        const auto shows = [&](const CardRenderer* view) {
-            return view->card == card || view->replacement == card;
-        };
-        if (std::ranges::none_of(_cardRenderers, shows)) return i;
+        if (!Shows(Hand()[static_cast<std::size_t>(i)])) return i;
     }
     return -1;
 }
@@ -145,7 +166,8 @@ void HandRenderer::MoveCardToDeck(const CardPtr& card) {
 Routine HandRenderer::AnimateReplaceCard(CardPtr card, CardPtr newCard) {
     CardRenderer* view = FindCardRenderer(card);
     if (!view) {
-        Log::Error("Card renderer not found ; {}", card->name);
+        // The deal shows the new card in its place.
+        if (!IsToBeDealt(newCard)) Log::Error("Card renderer not found ; {}", card->name);
         co_return;
     }
     view->replacement = std::move(newCard);

@@ -34,6 +34,8 @@ public:
     UI::CardRenderer* FindCardRenderer(const Core::CardPtr& card) const;
     UI::CardRenderer* GetCardRenderer(const Core::CardPtr& card) const { return FindCardRenderer(card); }
     UI::CardRenderer* GetCardRenderer(int i) const;
+    /// Whether a card of the hand has no view yet because a deal that is under way is still to show it.
+    bool IsToBeDealt(const Core::CardPtr& card) const;
     int IndexOf(const UI::CardRenderer* cardRenderer) const;
     const std::vector<UI::CardRenderer*>& CardRenderers() const { return _cardRenderers; }
 
@@ -50,12 +52,17 @@ public:
     void Update() override;
 
 private:
+    class DealUnderWay;
+
     void SlideToSlots();
     /// The index of the last card of the hand that has yet to be dealt; -1 when all are there.
     int NextCardToDeal() const;
     void Deal(int index, bool fromChest);
+    bool Shows(const Core::CardPtr& card) const;
 
     std::vector<UI::CardRenderer*> _cardRenderers;
+    /// The runs of `UpdateHand` that have yet to end.
+    int _dealsUnderWay = 0;
     /// Those of `MoveCardToDeck`; each view leaves the list when its flight lands.
     std::vector<Tween> _returnFlights;
     Job _firstDeal;
