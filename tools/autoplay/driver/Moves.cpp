@@ -59,6 +59,11 @@ std::vector<Move> LegalMoves() {
     return moves;
 }
 
+bool StuckOnTheFloor() {
+    constexpr int MOST_TURNS_ON_A_FLOOR = 150;
+    return CurrentRun().turnNumberForThisLevel > MOST_TURNS_ON_A_FLOOR;
+}
+
 std::string Describe(const Move& move) {
     const std::string where = move.cell == PLAYER_CELL ? "Vessa" : move.cell.ToString();
     switch (move.kind) {

@@ -14,8 +14,6 @@ using Forecast::Step;
 constexpr float CURIOSITY = 0.35f;
 /// After so many turns of waiting she plays something, if only to draw another card.
 constexpr int MOST_PASSES = 3;
-/// A card that always comes back can keep her alive on a floor that it cannot win.
-constexpr int MOST_TURNS_ON_A_FLOOR = 150;
 /// In one lane that shows nothing but more of them.
 constexpr int MOST_STATUES = 12;
 /// A hand that cannot prevent this much damage is worth a reroll.
@@ -30,7 +28,7 @@ Move ToMove(const Situation& situation, Step step) {
 }  // namespace
 
 Move SkilledPolicy::ChooseMove() {
-    if (Core::CurrentRun().turnNumberForThisLevel > MOST_TURNS_ON_A_FLOOR) return {Move::Kind::resign};
+    if (StuckOnTheFloor()) return {Move::Kind::resign};
     if (const Vector2I cell = Core::GameUtil::CellOf(_crystal.lock()); cell.y == 0)
         return {Move::Kind::take, nullptr, cell};
 
