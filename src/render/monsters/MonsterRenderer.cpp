@@ -103,7 +103,7 @@ void MonsterRenderer::SetData(MonsterPtr shown, int boardColumn) {
 // made for a monster that is stone already, as a save brings it back, pauses too, once its animation has
 // come to the pose that the monster's state leads to.
 void MonsterRenderer::StandStillWhilePetrified() {
-    animator->SetEnabled(!monster->petrified || node.ActiveInHierarchy());
+    animator->SetEnabled(true);
     if (!monster->petrified) return;
     // Hidden, it takes the pose when it is shown.
     if (animator->IsActive()) animator->Advance(PETRIFIED_POSE_SETTLING);
